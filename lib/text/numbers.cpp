@@ -1,0 +1,129 @@
+#include "text/numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdlib>
+
+#include "text/strings.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kSignificantDigits = 7;
+
+/// With no precision given, the shortest digits that read back as the same value.
+DecimalDigits DigitsOf(std::floating_point auto value, auto... precision) {
+  std::array<char, 40> buffer{};
+  std::to_chars(buffer.begin(), buffer.end() - 1, std::abs(value), std::chars_format::scientific,
+                precision...);
+  const std::string text = buffer.data();
+  const std::size_t exponent_mark = text.find('e');
+  DecimalDigits decimal{text.substr(0, exponent_mark), std::stoi(text.substr(exponent_mark + 1))};
+  std::erase(decimal.digits, '.');
+  return decimal;
+}
+
+std::string NotFiniteText(double value) {
+  return std::isnan(value) ? "NaN" : value < 0 ? "-Inf" : "Inf";
+}
+
+std::string FixedPointText(DecimalDigits decimal, bool negative, int decimals) {
+  decimal.RoundTo(decimal.exponent + 1 + decimals);
+  std::string text = decimal.digits;
+  const int missing_zeros = decimals + 1 - static_cast<int>(text.size());
+  text.insert(0, std::max(missing_zeros, 0), '0');
+  const bool zero = text.find_first_not_of('0') == std::string::npos;
+  if (decimals > 0) text.insert(text.size() - decimals, ".");
+  return negative && !zero ? "-" + text : text;
+}
+
+std::string InPattern(std::string_view pattern, std::floating_point auto value) {
+  const std::size_t point = pattern.find('.');
+  const int width = static_cast<int>(pattern.size());
+  const int decimals = point == std::string_view::npos ? 0 : width - static_cast<int>(point) - 1;
+  const std::string text = std::isfinite(value)
+                               ? FixedPointText(DigitsOf(value), value < 0, decimals)
+                               : NotFiniteText(value);
+  return text.size() > pattern.size() ? "%" + text : AlignRight(text, width);
+}
+
+struct Scanned {
+  double value;
+  bool is_whole_text;
+};
+
+std::optional<Scanned> ScanNumber(std::string_view padded) {
+  const std::string text = Trim(padded);
+  const bool negative = text.starts_with('-');
+  const std::size_t start = negative || text.starts_with('+') ? 1 : 0;
+  if (text.find_first_of(".0123456789", start) != start) return std::nullopt;
+  double magnitude = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data() + start, end, magnitude);
+  if (error != std::errc() || magnitude > std::numeric_limits<float>::max()) return std::nullopt;
+  return Scanned{negative ? -magnitude : magnitude, stop == end};
+}
+
+}  // namespace
+
+void DecimalDigits::RoundTo(int count) {
+  bool carry = count >= 0 && count < std::ssize(digits) && digits[count] >= '5';
+  digits.resize(std::max(count, 0), '0');
+  for (auto digit = digits.rbegin(); carry && digit != digits.rend(); ++digit) {
+    carry = *digit == '9';
+    *digit = carry ? '0' : static_cast<char>(*digit + 1);
+  }
+  if (carry) {
+    digits.insert(0, "1");
+    ++exponent;
+  }
+}
+
+DecimalDigits SevenDigits(double value) {
+  return DigitsOf(value, kSignificantDigits - 1);
+}
+
+std::string NumberText(double value) {
+  const std::string sign = value < 0 ? "-" : " ";
+  if (!std::isfinite(value)) return sign + NotFiniteText(std::abs(value));
+  if (value == 0) return " 0";
+
+  auto [digits, exponent] = SevenDigits(value);
+  digits.erase(digits.find_last_not_of('0') + 1);
+  const int count = static_cast<int>(digits.size());
+  const int whole_digits = exponent + 1;
+  if (whole_digits > kSignificantDigits || count - whole_digits > kSignificantDigits) {
+    if (count > 1) digits.insert(1, ".");
+    return sign + digits + (exponent < 0 ? "E-" : "E+") + (std::abs(exponent) < 10 ? "0" : "") +
+           std::to_string(std::abs(exponent));
+  }
+  if (whole_digits <= 0) return sign + "." + std::string(-whole_digits, '0') + digits;
+  if (whole_digits >= count) return sign + digits + std::string(whole_digits - count, '0');
+  return sign + digits.insert(whole_digits, ".");
+}
+
+std::string StandardNumber(double value) {
+  return NumberText(value) + " ";
+}
+
+std::string FormatPattern(std::string_view pattern, float value) {
+  return InPattern(pattern, value);
+}
+
+std::string FormatPattern(std::string_view pattern, double value) {
+  return InPattern(pattern, value);
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+  const std::optional<Scanned> scanned = ScanNumber(text);
+  if (!scanned || !scanned->is_whole_text) return std::nullopt;
+  return scanned->value;
+}
+
+double LeadingNumber(std::string_view text) {
+  const std::optional<Scanned> scanned = ScanNumber(text);
+  return scanned ? scanned->value : 0;
+}
+
+}  // namespace korvane

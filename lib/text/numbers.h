@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cmath>
+#include <concepts>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Numbers as text and back, whatever the user's locale.
+namespace korvane {
+
+/// A number as a label: a blank or "-", then at most 7 significant digits with no zero before the
+/// point (" 12", " .5", "-1.25"). One that needs more than 7 places takes an exponent (" 1.5E+09").
+std::string NumberText(double value);
+
+/// The standard number form of screens, printer and files: NumberText and a trailing blank.
+std::string StandardNumber(double value);
+
+/// A number in a pattern such as "###.##": rounded to the pattern's decimals, ties away from zero,
+/// and right-aligned in its width. One that is too wide is written in full after a "%".
+///
+/// What is rounded is the shortest decimal that stands for the value in its own type, so a typed
+/// 2.675 gives 2.68 although its binary value lies just below. Zero never carries a sign.
+std::string FormatPattern(std::string_view pattern, float value);
+std::string FormatPattern(std::string_view pattern, double value);
+std::string FormatPattern(std::string_view pattern, std::integral auto value) {
+  return FormatPattern(pattern, static_cast<double>(value));
+}
+
+/// The number that a text is, blanks around it aside. Always finite in single precision.
+std::optional<double> ParseNumber(std::string_view text);
+
+/// The number that a text begins with after its leading blanks; 0 when there is none, or when it
+/// is beyond single precision.
+double LeadingNumber(std::string_view text);
+
+/// The nearest whole number, ties away from zero; none when `Integer` cannot hold it.
+template <std::signed_integral Integer = int>
+std::optional<Integer> RoundToInteger(double value) {
+  const double rounded = std::round(value);
+  const auto lowest = static_cast<double>(std::numeric_limits<Integer>::min());
+  if (!(rounded >= lowest && rounded < -lowest)) return std::nullopt;
+  return static_cast<Integer>(rounded);
+}
+
+/// The magnitude of a finite number as d.ddd times 10 to the `exponent`.
+struct DecimalDigits {
+  std::string digits;
+  int exponent = 0;
+
+  /// Keeps the first `count` digits (which may be none), rounding a tie up. Zeros fill up.
+  /// A carry out of the first digit raises the exponent and adds a digit.
+  void RoundTo(int count);
+};
+
+/// The seven digits that a single-precision number is good for.
+DecimalDigits SevenDigits(double value);
+
+}  // namespace korvane

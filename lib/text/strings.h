@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Texts are UTF-8 throughout. Bytes that are not (old data files hold some) pass through unharmed.
+namespace korvane {
+
+/// A stray byte b becomes the code 0xDC00 + b, which EncodeUtf8 turns back into that byte.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view text);
+
+/// The number of columns that a text takes: one for each character.
+int Width(std::string_view text);
+
+char32_t Upper(char32_t character);
+std::string Upper(std::string_view text);
+/// Changes the letters A to Z only.
+std::string Lower(std::string_view text);
+
+/// These drop blanks, tabs and the zero bytes of a field that was never written.
+std::string TrimLeft(std::string_view text);
+std::string TrimRight(std::string_view text);
+std::string Trim(std::string_view text);
+
+/// Empty for a count that is not positive.
+std::string Blanks(int count);
+
+/// Fill up to `width` columns with blanks; a longer text stays whole.
+std::string AlignLeft(std::string_view text, int width);
+std::string AlignRight(std::string_view text, int width);
+
+/// At most `count` characters from the start or from the end.
+std::string FirstCharacters(std::string_view text, int count);
+std::string LastCharacters(std::string_view text, int count);
+
+/// The text as a field of a record: exactly `bytes` long, left-aligned, cut between characters.
+std::string FixedField(std::string_view text, std::size_t bytes);
+
+std::vector<std::string> Split(std::string_view text, char separator);
+
+/// The lines of a text file with either line ending. The last line needs none, and an end-of-file
+/// mark (character 26) after it is dropped.
+std::vector<std::string> SplitLines(std::string_view text);
+
+/// The contents of a text file: every line ends in CR LF.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+}  // namespace korvane
