@@ -1,0 +1,190 @@
+#include "platform/console.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace korvane {
+namespace {
+
+constexpr std::chrono::milliseconds kProgressInterval{40};
+constexpr std::size_t kLongestAnswer = 1000;
+constexpr int kTabWidth = 8;
+
+}  // namespace
+
+void Console::SetMode(ScreenMode mode) {
+  if (mode == screen_.Mode()) return;
+  screen_ = Screen(mode);
+  SetColours(screen_.IsGraphics() ? kWhiteOnBlack : kGreyOnBlack).Clear();
+}
+
+Console& Console::Clear() {
+  screen_.Clear(colours_);
+  return At(1, 1);
+}
+
+Console& Console::SetColours(TextColours colours) {
+  colours_ = colours;
+  return *this;
+}
+
+Console& Console::SetForeground(Colour colour) {
+  return SetColours({colour, colours_.background});
+}
+
+Console& Console::At(int row, int column) {
+  position_ = {std::clamp(row, 1, screen_.Rows()), std::clamp(column, 1, Screen::kColumns)};
+  return *this;
+}
+
+Console& Console::Blank(int row, int column, int count) {
+  At(row, column).Write(Blanks(std::min(count, Screen::kColumns + 1 - column)));
+  return At(row, column);
+}
+
+Key Console::WaitKey() {
+  Present();
+  const Key key = display_.WaitKey();
+  return IsPrintable(key) ? KeyOf(Upper(CharacterOf(key))) : key;
+}
+
+void Console::Pause(std::chrono::milliseconds duration) {
+  Present();
+  display_.Pause(duration);
+}
+
+void Console::ShowProgress() {
+  if (std::chrono::steady_clock::now() - presented_ >= kProgressInterval) Present();
+}
+
+std::string Console::AskLine(std::string_view prompt) {
+  return std::get<0>(AskValues<RestOfAnswer>(prompt)).text;
+}
+
+void Console::Put(std::string_view text) {
+  for (const char32_t character : DecodeUtf8(text)) {
+    do {
+      PutCharacter(character);
+    } while (character == U'\t' && position_.column % kTabWidth != 1);
+  }
+}
+
+void Console::EndLine() {
+  if (position_.row == screen_.Rows()) screen_.ScrollUp(colours_);
+  At(position_.row + 1, 1);
+}
+
+void Console::PutCharacter(char32_t character) {
+  if (position_.column > Screen::kColumns) EndLine();
+  screen_.Put(position_, {character, colours_});
+  ++position_.column;
+}
+
+void Console::RubOut() {
+  if (position_.column > 1) {
+    --position_.column;
+  } else {
+    At(position_.row - 1, Screen::kColumns);
+  }
+  screen_.Put(position_, {U' ', colours_});
+}
+
+void Console::Present() {
+  display_.Present(screen_);
+  presented_ = std::chrono::steady_clock::now();
+}
+
+std::string_view Console::HintFor(std::size_t value_count) {
+  switch (value_count) {
+    case 1: return " number expected";
+    case 2: return " two values expected, with a comma";
+    default: return " all values expected, with commas";
+  }
+}
+
+std::u32string Console::ReadAnswer(std::string_view hint) {
+  const Position start = position_;
+  if (start.column + Width(hint) > Screen::kColumns) hint = {};
+  Write(hint);
+  position_ = start;
+
+  std::u32string answer;
+  for (;;) {
+    screen_.SetCursor(Position{position_.row, std::min(position_.column, Screen::kColumns)});
+    Present();
+    const Key key = display_.WaitKey();
+    screen_.SetCursor(std::nullopt);
+    if (!hint.empty()) Blank(start.row, start.column, Width(std::exchange(hint, {})));
+
+    if (key == Key::Enter) return answer;
+    if (key == Key::Backspace && !answer.empty()) {
+      answer.pop_back();
+      RubOut();
+    } else if (IsPrintable(key) && answer.size() < kLongestAnswer) {
+      answer += CharacterOf(key);
+      PutCharacter(answer.back());
+    }
+  }
+}
+
+void Console::Refuse(std::u32string_view answer) {
+  Beep();
+  for (std::size_t i = 0; i < answer.size(); ++i) RubOut();
+}
+
+Console::Fields::Fields(std::u32string_view answer)
+    : rest_(Trim(EncodeUtf8(answer))), blank_(rest_->empty()) {}
+
+bool Console::Fields::Take(std::string& text) {
+  if (!rest_) return false;
+  const std::size_t comma = rest_->find(',');
+  text = Trim(rest_->substr(0, comma));
+  if (comma != std::string::npos) {
+    rest_->erase(0, comma + 1);
+  } else if (!blank_) {
+    rest_.reset();
+  }
+  return true;
+}
+
+bool Console::Fields::Take(RestOfAnswer& rest) {
+  if (!rest_) return false;
+  rest.text = Trim(*std::exchange(rest_, std::nullopt));
+  return true;
+}
+
+bool Console::Fields::Take(double& number) {
+  std::string text;
+  if (!Take(text)) return false;
+  const std::optional<double> parsed = text.empty() ? 0 : ParseNumber(text);
+  number = parsed.value_or(0);
+  return parsed.has_value();
+}
+
+bool Console::Fields::Take(float& number) {
+  double wide = 0;
+  const bool taken = Take(wide);
+  number = static_cast<float>(wide);
+  return taken;
+}
+
+template <typename Integer>
+bool Console::Fields::TakeInteger(Integer& number) {
+  double real = 0;
+  const std::optional<Integer> whole = Take(real) ? RoundToInteger<Integer>(real) : std::nullopt;
+  number = whole.value_or(0);
+  return whole.has_value();
+}
+
+bool Console::Fields::Take(int& number) {
+  return TakeInteger(number);
+}
+
+bool Console::Fields::Take(std::int16_t& number) {
+  return TakeInteger(number);
+}
+
+}  // namespace korvane

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/screen.h"
+#include "text/column_writer.h"
+
+namespace korvane {
+
+/// As the last value of Console::AskValues: all that is left of the answer, commas included.
+struct RestOfAnswer {
+  std::string text;
+};
+
+/// Text and keyboard, in the text mode and on the text grid of the graphics modes.
+///
+/// A line that is full goes on in the next, and the screen scrolls at its bottom. The user sees
+/// the screen whenever the program waits.
+class Console final : public ColumnWriter {
+ public:
+  Console(Screen& screen, Display& display) : screen_(screen), display_(display) {}
+
+  /// A change of mode gives an empty screen in that mode's own colours: grey on black for text,
+  /// white on black for graphics. Asking for the current mode changes nothing.
+  void SetMode(ScreenMode mode);
+
+  /// Paints the screen in the background colour and goes to its first row and column.
+  Console& Clear();
+
+  Console& SetColours(TextColours colours);
+  /// In the graphics modes this is also the colour of whatever is drawn without one.
+  Console& SetForeground(Colour colour);
+  TextColours Colours() const { return colours_; }
+
+  /// Goes to a place, or as near to it as the screen allows.
+  Console& At(int row, int column);
+  int Row() const { return position_.row; }
+  int Column() const override { return position_.column; }
+
+  /// Writes blanks from a place on, at most to the end of its row, and goes back to that place.
+  Console& Blank(int row, int column, int count);
+
+  /// The next key; a letter comes in upper case.
+  Key WaitKey();
+  void Beep() { display_.Beep(); }
+  void Pause(std::chrono::milliseconds duration);
+
+  /// For long work: shows the screen, unless it was shown a moment ago. Cheap to call often.
+  void ShowProgress();
+
+  /// Writes the prompt and "? ", and reads one line. Blanks around the answer are dropped.
+  std::string AskLine(std::string_view prompt = {});
+
+  /// Asks for values separated by commas: float, double, int, std::int16_t, std::string or
+  /// RestOfAnswer. Numbers are finite, whole numbers are rounded, and an empty answer gives zeros
+  /// and empty texts. Any answer that does not fit is refused and asked for again in its place.
+  ///
+  ///     const auto [trend, plunge] = console.AskValues<float, float>("Lineation");
+  template <typename... Values>
+  std::tuple<Values...> AskValues(std::string_view prompt = {}) {
+    std::tuple<Values...> values;
+    Write(prompt).Write("? ");
+    for (std::string_view hint;; hint = HintFor(sizeof...(Values))) {
+      const std::u32string answer = ReadAnswer(hint);
+      Fields fields(answer);
+      if (std::apply([&](auto&... value) { return (fields.Take(value) && ...); }, values) &&
+          fields.AtEnd()) {
+        Line();
+        return values;
+      }
+      Refuse(answer);
+    }
+  }
+
+  template <typename Number = float>
+  Number AskNumber(std::string_view prompt = {}) {
+    return std::get<0>(AskValues<Number>(prompt));
+  }
+
+ private:
+  /// The comma-separated fields of an answer, taken one by one.
+  class Fields {
+   public:
+    explicit Fields(std::u32string_view answer);
+    bool AtEnd() const { return !rest_ || blank_; }
+    bool Take(std::string& text);
+    bool Take(RestOfAnswer& rest);
+    bool Take(double& number);
+    bool Take(float& number);
+    bool Take(int& number);
+    bool Take(std::int16_t& number);
+
+   private:
+    template <typename Integer>
+    bool TakeInteger(Integer& number);
+
+    std::optional<std::string> rest_;
+    bool blank_;
+  };
+
+  void Put(std::string_view text) override;
+  void EndLine() override;
+  void PutCharacter(char32_t character);
+  void RubOut();
+  void Present();
+
+  static std::string_view HintFor(std::size_t value_count);
+  /// The hint stands where the answer goes, if it fits there, until the first key.
+  std::u32string ReadAnswer(std::string_view hint);
+  void Refuse(std::u32string_view answer);
+
+  Screen& screen_;
+  Display& display_;
+  Position position_;  ///< the column is 81 after a full line, until more is written
+  TextColours colours_;
+  std::chrono::steady_clock::time_point presented_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,202 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "platform/failure.h"
+#include "platform/file_descriptor.h"
+#include "text/strings.h"
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kWorkingDrive = 'C';
+constexpr char kHostDrive = 'Z';
+constexpr std::array<std::string_view, 7> kScratchNames = {
+    "scratch.ran", "scratch1.ran", "scratch.ged", "scratch.srt",
+    "scratch.amp", "scratch.aaa",  "scratch.cur"};
+
+bool IsScratchName(std::string_view name) {
+  return std::ranges::find(kScratchNames, name) != kScratchNames.end();
+}
+
+bool IsDriveLetter(char letter) {
+  return (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
+}
+
+struct DrivePath {
+  char drive = kWorkingDrive;
+  std::vector<std::string> names;
+};
+
+DrivePath Parse(std::string_view text) {
+  DrivePath path;
+  if (text.starts_with('/')) path.drive = kHostDrive;
+  if (text.size() >= 2 && IsDriveLetter(text[0]) && text[1] == ':') {
+    path.drive = Upper(text.substr(0, 1)).front();
+    text.remove_prefix(2);
+  }
+  std::string rest(text);
+  std::ranges::replace(rest, '\\', '/');
+  path.names = Split(rest, '/');
+  std::erase_if(path.names, [](const std::string& name) { return name.empty() || name == "."; });
+  return path;
+}
+
+std::vector<fs::directory_entry> EntriesOf(const fs::path& directory) {
+  std::vector<fs::directory_entry> entries;
+  std::error_code error;
+  for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
+       entry.increment(error)) {
+    entries.push_back(*entry);
+  }
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+fs::path FindInAnyCase(const fs::path& directory, const std::string& name) {
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(directory / name, error))) return directory / name;
+  const std::string wanted = Upper(name);
+  for (const fs::directory_entry& entry : EntriesOf(directory)) {
+    if (Upper(entry.path().filename().native()) == wanted) return entry.path();
+  }
+  return directory / name;
+}
+
+}  // namespace
+
+std::string ReadHostFile(const fs::path& path, std::string_view name) {
+  const auto failure = [&](const char* cause) {
+    return Failure(std::string("Cannot read ").append(name) + ": " + cause);
+  };
+  // Without O_NONBLOCK a named pipe would keep us waiting here for ever.
+  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  struct stat status {};
+  if (!file.IsOpen() || fstat(file.Number(), &status) != 0) throw failure(std::strerror(errno));
+  if (!S_ISREG(status.st_mode)) throw failure("Not a regular file");
+
+  std::string contents;
+  contents.reserve(status.st_size);
+  for (std::array<char, 1 << 16> block{};;) {
+    const ssize_t count = read(file.Number(), block.data(), block.size());
+    if (count == 0) return contents;
+    if (count < 0 && errno != EINTR) throw failure(std::strerror(errno));
+    if (count > 0) contents.append(block.data(), count);
+  }
+}
+
+Files::Files(fs::path working_directory, fs::path supplied_directory)
+    : working_directory_(std::move(working_directory)),
+      supplied_directory_(std::move(supplied_directory)) {}
+
+bool Files::Exists(std::string_view path) const {
+  std::error_code error;
+  return fs::exists(Resolve(path), error);
+}
+
+bool Files::IsDirectory(std::string_view path) const {
+  std::error_code error;
+  return fs::is_directory(Resolve(path), error);
+}
+
+bool Files::AreSameFile(std::string_view path, std::string_view other) const {
+  std::error_code error;
+  return fs::equivalent(Resolve(path), Resolve(other), error);
+}
+
+std::string Files::Read(std::string_view path) const {
+  return ReadHostFile(HostPath(path), path);
+}
+
+std::vector<std::string> Files::ReadLines(std::string_view path) const {
+  return SplitLines(Read(path));
+}
+
+std::string Files::ReadSupplied(std::string_view name) const {
+  return Exists(name) ? Read(name) : ReadHostFile(supplied_directory_ / name, name);
+}
+
+void Files::Write(std::string_view path, std::string_view contents) const {
+  Prepare(path, contents).Commit();
+}
+
+void Files::Append(std::string_view path, std::string_view contents) const {
+  Write(path, (Exists(path) ? Read(path) : "").append(contents));
+}
+
+PendingFile Files::Prepare(std::string_view path, std::string_view contents) const {
+  return {HostPath(path), contents, std::string(path)};
+}
+
+void Files::WriteScratch(std::string_view name, std::string_view contents) const {
+  PendingFile(working_directory_ / name, contents, std::string(name)).Commit();
+}
+
+bool Files::IsScratch(std::string_view path) const {
+  return IsScratchName(Resolve(path).filename().native());
+}
+
+std::vector<DirectoryEntry> Files::List(std::string_view directory) const {
+  std::vector<std::pair<std::string, DirectoryEntry>> by_name;
+  for (const fs::directory_entry& entry : EntriesOf(Resolve(directory))) {
+    const std::string name = entry.path().filename();
+    std::error_code error;
+    const bool is_directory = entry.is_directory(error);
+    // A name with these characters would not survive in a path or in a hand-off file.
+    if (name.find_first_of("\\\r\n") != std::string::npos) continue;
+    if (is_directory || (entry.is_regular_file(error) && !IsScratchName(name))) {
+      by_name.push_back({Upper(name), {name, is_directory}});
+    }
+  }
+  std::ranges::stable_sort(by_name, {}, &decltype(by_name)::value_type::first);
+  std::vector<DirectoryEntry> entries;
+  entries.reserve(by_name.size());
+  for (auto& [key, entry] : by_name) entries.push_back(std::move(entry));
+  return entries;
+}
+
+std::string Files::FullDirectory(std::string_view typed) const {
+  const bool lone_letter = typed.size() == 1 && IsDriveLetter(typed.front());
+  const DrivePath path = Parse(std::string(typed) + (lone_letter ? ":" : ""));
+  DrivePath full{path.drive};
+  for (const std::string& name : path.names) {
+    if (name != "..") {
+      full.names.push_back(name);
+      continue;
+    }
+    // Only the host's drive reaches above the working directory.
+    if (full.names.empty() && full.drive == kWorkingDrive) {
+      full = Parse(working_directory_.native());
+    }
+    if (!full.names.empty()) full.names.pop_back();
+  }
+  std::string text{full.drive, ':', '\\'};
+  for (const std::string& name : full.names) text += name + '\\';
+  return text;
+}
+
+fs::path Files::HostPath(std::string_view path) const {
+  fs::path host = Resolve(path);
+  if (host.empty()) throw Failure(std::string("Cannot reach ").append(path) + ": No such drive");
+  return host;
+}
+
+fs::path Files::Resolve(std::string_view path) const {
+  const auto [drive, names] = Parse(path);
+  if (drive != kWorkingDrive && drive != kHostDrive) return {};
+  fs::path host = drive == kHostDrive ? "/" : working_directory_;
+  for (const std::string& name : names) host = FindInAnyCase(host, name);
+  return host;
+}
+
+}  // namespace korvane

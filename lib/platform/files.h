@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/pending_file.h"
+
+namespace korvane {
+
+struct DirectoryEntry {
+  std::string name;
+  bool is_directory = false;
+};
+
+/// The file system as the suite sees it.
+///
+/// "C:\" is the working directory and "Z:\" the root of the host; the other drives are empty. A
+/// path that begins with "/" is a host path, and any other path without a drive lies on C. Both
+/// separators serve. Names match in any case, an exact match winning, and a new file takes its
+/// name as given.
+///
+/// Files are read and written whole. What fails throws Failure with the path and the cause.
+class Files {
+ public:
+  Files(std::filesystem::path working_directory, std::filesystem::path supplied_directory);
+
+  bool Exists(std::string_view path) const;
+  bool IsDirectory(std::string_view path) const;
+  /// Whether both paths lead to one existing file.
+  bool AreSameFile(std::string_view path, std::string_view other) const;
+
+  std::string Read(std::string_view path) const;
+  std::vector<std::string> ReadLines(std::string_view path) const;
+
+  /// A file supplied with the suite: the working directory's own, or else the installed copy.
+  std::string ReadSupplied(std::string_view name) const;
+
+  /// Creates or replaces a file. After a kill or on a full disk it is whole, old or new.
+  void Write(std::string_view path, std::string_view contents) const;
+  /// Adds to a file, or creates it, as safely as Write.
+  void Append(std::string_view path, std::string_view contents) const;
+  /// The first half of Write, for files that belong together: prepare them all, then commit each.
+  PendingFile Prepare(std::string_view path, std::string_view contents) const;
+
+  /// Writes a scratch file of the working directory under exactly this name, so a user's
+  /// "SCRATCH.RAN" is never taken for "scratch.ran".
+  void WriteScratch(std::string_view name, std::string_view contents) const;
+  /// Whether a path leads to the name of one of the suite's scratch files, where no data may go.
+  bool IsScratch(std::string_view path) const;
+
+  /// The files and subdirectories, sorted by name, without the suite's scratch files. Empty when
+  /// the directory cannot be read.
+  std::vector<DirectoryEntry> List(std::string_view directory) const;
+
+  /// A typed drive letter or directory in its full form: "C:\DATA\" or "Z:\home\data\".
+  std::string FullDirectory(std::string_view typed) const;
+
+  /// What a path stands for on the host, whether or not the file exists.
+  std::filesystem::path HostPath(std::string_view path) const;
+
+ private:
+  /// As HostPath, but empty for a path on an empty drive.
+  std::filesystem::path Resolve(std::string_view path) const;
+
+  std::filesystem::path working_directory_;
+  std::filesystem::path supplied_directory_;
+};
+
+/// Reads a file of the host whole. The Failure calls it `name`.
+std::string ReadHostFile(const std::filesystem::path& path, std::string_view name);
+
+}  // namespace korvane

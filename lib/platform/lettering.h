@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/font.h"
+#include "platform/graphics.h"
+
+namespace korvane {
+
+enum class WritingDirection { LeftToRight, Upwards, RightToLeft, Downwards };
+
+/// The font facility: proportional text anywhere on a graphics screen.
+/// Until fonts are registered and faces loaded it draws nothing.
+class Lettering {
+ public:
+  Lettering(Screen& screen, const Graphics& graphics) : screen_(screen), graphics_(graphics) {}
+
+  /// Reads the faces of "TMSRE.FON", smallest first; false when there are none.
+  bool RegisterFonts(const Files& files);
+
+  /// Loads registered faces by their numbers, from a list such as "n3/n4/n5/n6/n2/n1".
+  void LoadFaces(std::string_view list);
+
+  /// Selects a face by its place in the loaded list, counted from 1.
+  void SelectFace(int place) { selected_ = place; }
+
+  void SetDirection(WritingDirection direction) { direction_ = direction; }
+
+  /// The size of a text in the selected face, in pixels.
+  int WidthOf(std::string_view text) const;
+  int LineHeight() const;
+
+  /// Draws a text with its upper left corner at a point in the coordinates of Graphics.
+  void Draw(Point corner, std::string_view text, Colour colour = Colour::White);
+
+ private:
+  const Face* Selected() const;
+
+  Screen& screen_;
+  const Graphics& graphics_;
+  std::vector<Face> registered_;
+  std::vector<std::size_t> loaded_;
+  int selected_ = 1;
+  WritingDirection direction_ = WritingDirection::LeftToRight;
+};
+
+}  // namespace korvane
