@@ -52,8 +52,9 @@ class Graphics::Pen {
     for (int step = 0; step <= steps; ++step) {
       // The first pixel is the last of the segment before, and shares its place in the pattern.
       if (step > 0) pattern_ = std::rotl(pattern_, 1);
-      const double share = steps > 0 ? static_cast<double>(step) / steps : 0;
-      if ((pattern_ & 0x8000) != 0) Dot({start.x + share * across, start.y + share * down});
+      // Dividing last keeps ties exact, so a line has the same pixels from either end.
+      const auto part = [&](int whole) { return 1.0 * step * whole / std::max(steps, 1); };
+      if ((pattern_ & 0x8000) != 0) Dot({start.x + part(across), start.y + part(down)});
     }
   }
 

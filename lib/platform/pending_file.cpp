@@ -16,11 +16,16 @@
 namespace korvane {
 namespace {
 
-/// A link stays a link: what is replaced is the file that it leads to.
-std::filesystem::path FollowLinks(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::filesystem::path real = std::filesystem::canonical(path, error);
-  return error ? path : real;
+/// A link stays a link: what is replaced is the file that it leads to, existing or not.
+std::filesystem::path FollowLinks(std::filesystem::path path) {
+  constexpr int kLongestChain = 40;  // a loop is left for stat to report
+  for (int link = 0; link < kLongestChain; ++link) {
+    std::error_code error;
+    const std::filesystem::path next = std::filesystem::read_symlink(path, error);
+    if (error) break;
+    path = path.parent_path() / next;
+  }
+  return path;
 }
 
 mode_t PermissionsOfNewFile() {

@@ -94,7 +94,7 @@ void Screen::Fill(PixelBox box, Colour colour) {
 }
 
 void Screen::AddLabel(Label label) {
-  if (!IsGraphics() || !HasLettering(label.box)) return;
+  if (!IsGraphics() || Trim(label.text).empty() || !HasLettering(label.box)) return;
   std::u32string characters = DecodeUtf8(label.text);
   std::ranges::transform(characters, characters.begin(), Showable);
   label.text = EncodeUtf8(characters);

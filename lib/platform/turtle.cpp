@@ -36,7 +36,8 @@ class Commands {
   Point Move() {
     if (Accept("M")) {
       const double x = Number();
-      if (Accept(",")) return {x, Number()};
+      if (!Accept(",")) throw std::invalid_argument("A turtle's M needs two numbers");
+      return {x, Number()};
     }
     struct Heading {
       std::string_view letter;

@@ -81,6 +81,15 @@ void DecimalDigits::RoundTo(int count) {
 }
 
 DecimalDigits SevenDigits(double value) {
+  // Just above some powers of two, single precision is coarser than the seventh digit. The
+  // shortest digits are then those that were meant.
+  if (std::abs(value) <= std::numeric_limits<float>::max() && static_cast<float>(value) == value) {
+    DecimalDigits shortest = DigitsOf(static_cast<float>(value));
+    if (shortest.digits.size() <= kSignificantDigits) {
+      shortest.RoundTo(kSignificantDigits);
+      return shortest;
+    }
+  }
   return DigitsOf(value, kSignificantDigits - 1);
 }
 
