@@ -1,0 +1,83 @@
+#include "text/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+TEST(Numbers, StandardFormHasTheShortestOfSevenDigits) {
+  const std::vector<std::pair<double, std::string>> cases = {
+      {0, " 0"},
+      {-0.0, " 0"},
+      {1200, " 1200"},
+      {-1.25, "-1.25"},
+      {0.1F, " .1"},
+      {1.0F / 3, " .3333333"},
+      {0.0009851F, " .0009851"},  // its binary value is 9.851001E-04 to seven digits
+      {8.59e9F, " 8.59E+09"},
+      {0.99999996, " 1"},
+      {9999999, " 9999999"},
+      {1e7, " 1E+07"},
+      {1e-7F, " .0000001"},
+      {-1.5e-7F, "-1.5E-07"},
+      {5e-35F, " 5E-35"},
+      {1e300, " 1E+300"},
+      {-kInfinity, "-Inf"},
+      {kNaN, " NaN"},
+  };
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(NumberText(value), text);
+    EXPECT_EQ(StandardNumber(value), text + " ");
+  }
+}
+
+TEST(Numbers, PatternsRoundTiesAwayFromZeroAndMarkWhatIsTooWide) {
+  struct Case {
+    std::string pattern;
+    double value;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"##.#", 7.25, " 7.3"},       {"##.#", -7.25, "-7.3"},     {"#.##", 2.675, "2.68"},
+      {"###", 0.5, "  1"},          {"###", 0.49, "  0"},        {"##.###", 0, " 0.000"},
+      {"##.###", 0.0005, " 0.001"}, {"##.###", -5e-5, " 0.000"}, {"##.###", -0.012, "-0.012"},
+      {"##.##", 9.995, "10.00"},    {"##.#", 99.95, "%100.0"},   {"##", -10, "%-10"},
+      {"##", 1e9, "%1000000000"},   {"##.##", kNaN, "  NaN"},    {"##", -kInfinity, "%-Inf"},
+  };
+  for (const auto& [pattern, value, text] : cases) {
+    EXPECT_EQ(FormatPattern(pattern, value), text) << value;
+    EXPECT_EQ(FormatPattern(pattern, static_cast<float>(value)), text) << value;
+  }
+  EXPECT_EQ(FormatPattern("########", 16777217), "16777217");
+}
+
+TEST(Numbers, OnlyAWholeFiniteNumberIsParsed) {
+  const std::vector<std::pair<std::string, double>> numbers = {
+      {" 12 ", 12}, {"+.5", 0.5}, {"-3.", -3}, {"1.5e3", 1500}, {"25E-02", 0.25}};
+  for (const auto& [text, value] : numbers) EXPECT_EQ(ParseNumber(text), value) << text;
+  for (const char* text :
+       {"", "-", ".", "--1", "1 2", "1,5", "1e", "0x10", "nan", "inf", "4e38", "1e999"}) {
+    EXPECT_EQ(ParseNumber(text), std::nullopt) << text;
+  }
+  EXPECT_EQ(LeadingNumber(" -12.5E 3"), -12.5);
+  EXPECT_EQ(LeadingNumber("N49"), 0);
+}
+
+TEST(Numbers, RoundingToAnIntegerRefusesWhatDoesNotFit) {
+  EXPECT_EQ(RoundToInteger(-2.5), -3);
+  EXPECT_EQ(RoundToInteger<std::int16_t>(32767.4), 32767);
+  EXPECT_EQ(RoundToInteger<std::int16_t>(-32768.4), -32768);
+  for (const double value : {32767.5, -32768.5, kInfinity, kNaN}) {
+    EXPECT_EQ(RoundToInteger<std::int16_t>(value), std::nullopt) << value;
+  }
+}
+
+}  // namespace
+}  // namespace korvane

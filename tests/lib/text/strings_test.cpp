@@ -1,0 +1,42 @@
+#include "text/strings.h"
+
+#include <gmock/gmock.h>
+
+namespace korvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Strings, AnyBytesSurviveDecodingAndEncoding) {
+  EXPECT_EQ(DecodeUtf8("ař↑𝛋"), U"ař↑𝛋");
+  // After the sound text: a lone byte, a cut character, an overlong form, a surrogate, too high.
+  for (const char* text :
+       {"ař↑𝛋", "20\xF8 C", "\xE2\x86", "\xC0\xAF", "\xED\xB2\x80", "\xF4\x90\x80\x80"}) {
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8(text)), text);
+  }
+  EXPECT_EQ(Upper("žula \xE1"), "ŽULA \xE1");
+}
+
+TEST(Strings, ColumnsCountCharactersAndFieldsCountBytes) {
+  EXPECT_EQ(AlignRight("Říp", 5), "  Říp");
+  EXPECT_EQ(AlignLeft("Říp", 2), "Říp");
+  EXPECT_EQ(FirstCharacters("Říp", 2), "Ří");
+  EXPECT_EQ(LastCharacters("Říp", 2), "íp");
+  EXPECT_EQ(LastCharacters("Říp", 9), "Říp");
+  EXPECT_EQ(FixedField("Říp", 3), "Ř ");
+  EXPECT_EQ(FixedField("Říp", 7), "Říp  ");
+  EXPECT_EQ(Trim(std::string(" \ta b\0\0", 7)), "a b");
+  EXPECT_EQ(Trim("   "), "");
+}
+
+TEST(Strings, LinesAreReadWithEitherEndingAndWrittenWithBoth) {
+  for (const char* text : {"a\r\n\r\nb\r\n", "a\n\nb", "a\n\r\nb\r\n\x1A"}) {
+    EXPECT_THAT(SplitLines(text), ElementsAre("a", "", "b"));
+  }
+  EXPECT_THAT(SplitLines(""), IsEmpty());
+  EXPECT_EQ(JoinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
+}
+
+}  // namespace
+}  // namespace korvane
