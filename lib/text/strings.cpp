@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <clocale>
+#include <cwchar>
 #include <cwctype>
 
 namespace korvane {
@@ -45,7 +46,7 @@ void AppendEncoded(char32_t code, std::string& text) {
   }
 }
 
-/// Case rules that do not depend on the user's language; null where the system has none.
+/// Case rules and widths that do not depend on the user's language; null where the system has none.
 locale_t UnicodeLocale() {
   static const auto locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
   return locale;
@@ -73,6 +74,14 @@ int Width(std::string_view text) {
   int width = 0;
   for (; !text.empty(); ++width) text.remove_prefix(DecodeFirst(text).length);
   return width;
+}
+
+int TerminalColumns(char32_t character) {
+  if (character < 0x80 || UnicodeLocale() == nullptr) return 1;
+  const locale_t before = uselocale(UnicodeLocale());
+  const int columns = wcwidth(static_cast<wchar_t>(character));
+  uselocale(before);
+  return columns;
 }
 
 char32_t Upper(char32_t character) {

@@ -15,6 +15,10 @@ std::string EncodeUtf8(std::u32string_view text);
 /// The number of columns that a text takes: one for each character.
 int Width(std::string_view text);
 
+/// The columns that a terminal gives a character: 2 for a double-width one, 0 for a combining one,
+/// and -1 for one that it may not know.
+int TerminalColumns(char32_t character);
+
 char32_t Upper(char32_t character);
 std::string Upper(std::string_view text);
 /// Changes the letters A to Z only.

@@ -1,0 +1,128 @@
+#include "platform/terminal_rows.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+namespace korvane {
+namespace {
+
+using Rows = std::vector<TextRow>;
+
+constexpr int kHelpRows = 2;
+constexpr int kGapBetweenJoinedRows = 2;
+
+bool IsBlank(const Cell& cell) {
+  return cell.character == U' ';
+}
+
+bool HasCursor(const Screen& screen, const TextRow& row) {
+  const std::optional<Position> cursor = screen.Cursor();
+  return cursor && cursor->row == row.screen_row;
+}
+
+/// A bar on a text screen; the lists beside a plot use light cyan letters instead.
+bool IsHighlighted(const Screen& screen, const TextRow& row) {
+  return std::ranges::any_of(row.cells, [&](const Cell& cell) {
+    if (screen.IsGraphics()) return !IsBlank(cell) && cell.colours.foreground == Colour::LightCyan;
+    return cell.colours.background != row.cells.front().colours.background;
+  });
+}
+
+/// Gives up rows that hold nothing but the filler, from the bottom, so that most stay in place.
+void DropRowsOf(std::u32string_view filler, const Screen& screen, int room, Rows& rows) {
+  const auto is_filler = [&](const Cell& cell) {
+    return filler.find(cell.character) != std::u32string_view::npos;
+  };
+  for (auto row = rows.end(); row != rows.begin() && std::ssize(rows) > room;) {
+    --row;
+    if (std::ranges::all_of(row->cells, is_filler) && !HasCursor(screen, *row) &&
+        !IsHighlighted(screen, *row)) {
+      row = rows.erase(row);
+    }
+  }
+}
+
+/// The cells from the first character to the last, as indices; `end` is one beyond.
+struct Extent {
+  std::ptrdiff_t begin = 0;
+  std::ptrdiff_t end = 0;
+};
+
+Extent ExtentOf(const TextRow& row) {
+  const auto& cells = row.cells;
+  const auto end = std::find_if_not(cells.rbegin(), cells.rend(), IsBlank).base();
+  return {std::find_if_not(cells.begin(), end, IsBlank) - cells.begin(), end - cells.begin()};
+}
+
+/// Writes the text of a row after that of another; false when there is no room.
+bool Append(const TextRow& lower, TextRow& upper) {
+  const auto [begin, end] = ExtentOf(lower);
+  const std::ptrdiff_t start = std::max(begin, ExtentOf(upper).end + kGapBetweenJoinedRows);
+  if (start + end - begin > Screen::kColumns) return false;
+  std::copy(lower.cells.begin() + begin, lower.cells.begin() + end, upper.cells.begin() + start);
+  return true;
+}
+
+void JoinShortRows(const Screen& screen, int room, Rows& rows) {
+  for (std::size_t i = 1; i < rows.size() && std::ssize(rows) > room; ++i) {
+    if (HasCursor(screen, rows[i - 1]) || HasCursor(screen, rows[i])) continue;
+    if (Append(rows[i], rows[i - 1])) rows.erase(rows.begin() + i);
+  }
+}
+
+/// The screen row that the user is looking at.
+int FocusOf(const Screen& screen, const Rows& rows) {
+  if (const std::optional<Position> cursor = screen.Cursor()) return cursor->row;
+  const auto highlight = std::find_if(
+      rows.rbegin(), rows.rend(), [&](const TextRow& row) { return IsHighlighted(screen, row); });
+  return highlight != rows.rend() ? highlight->screen_row : screen.Rows();
+}
+
+void DropFarthestRows(const Screen& screen, int room, Rows& rows) {
+  const int focus = FocusOf(screen, rows);
+  const auto remoteness = [&](const TextRow& row) {
+    if (row.screen_row == focus) return -1;
+    const bool is_help = &rows.back() - &row < kHelpRows;
+    return is_help || IsHighlighted(screen, row) ? 0 : std::abs(row.screen_row - focus);
+  };
+  while (std::ssize(rows) > room) rows.erase(std::ranges::max_element(rows, {}, remoteness));
+}
+
+/// Puts each row as near as the others allow to its place on the evenly squeezed drawing.
+void SpreadOverDrawing(const Screen& screen, int room, Rows& rows) {
+  int above = 0;
+  for (TextRow& row : rows) {
+    const int squeezed = (2 * row.screen_row - 1) * room / (2 * screen.Rows()) + 1;
+    above = row.terminal_row = std::max(squeezed, above + 1);
+  }
+  int below = room + 1;
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    below = row->terminal_row = std::min(row->terminal_row, below - 1);
+  }
+}
+
+}  // namespace
+
+std::vector<TextRow> FitRows(const Screen& screen, int terminal_rows) {
+  Rows rows;
+  for (int row = 1; row <= screen.Rows(); ++row) {
+    TextRow& text = rows.emplace_back(TextRow{row, row});
+    for (int i = 0; i < Screen::kColumns; ++i) text.cells[i] = screen.CellAt({row, i + 1});
+  }
+  if (terminal_rows >= screen.Rows()) return rows;
+
+  DropRowsOf(U" ", screen, screen.IsGraphics() ? 0 : terminal_rows, rows);
+  DropRowsOf(U" -=_*─═", screen, terminal_rows, rows);
+  if (!screen.IsGraphics()) JoinShortRows(screen, terminal_rows, rows);
+  DropFarthestRows(screen, terminal_rows, rows);
+
+  if (screen.IsGraphics()) {
+    SpreadOverDrawing(screen, terminal_rows, rows);
+  } else {
+    for (int place = 0; TextRow & row : rows) row.terminal_row = ++place;
+  }
+  return rows;
+}
+
+}  // namespace korvane
