@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "support/desk.h"
+
+namespace korvane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+class ConsoleTest : public testing::Test, public Desk {};
+
+TEST_F(ConsoleTest, AFullLineTakesOneRowAndALongerOneGoesOn) {
+  const std::string full(80, 'x');
+  console.Line(full).Line(full + "yz").Write("a\tb\x1B");
+  console.At(25, 80).Write("!");
+  EXPECT_EQ(Drawn().RowText(25), std::string(79, ' ') + "!");
+  console.Blank(99, 80, 5);
+  EXPECT_THAT(RowsOf(Drawn()), ElementsAre(full, full, "yz", "a       b?"));
+}
+
+TEST_F(ConsoleTest, TextAndDrawingScrollTogetherAtTheBottomOfEachMode) {
+  for (const auto& [mode, rows] : {std::pair{ScreenMode::Text, 25},
+                                   {ScreenMode::Graphics640x480, 30},
+                                   {ScreenMode::Graphics640x350, 25}}) {
+    console.SetMode(mode);
+    platform.graphics.Dot({600, 100}, Colour::Red);
+    for (int line = 1; line <= rows; ++line) console.Line(std::to_string(line));
+    EXPECT_EQ(Drawn().RowText(1), "2");
+    EXPECT_EQ(Drawn().RowText(rows - 1), std::to_string(rows));
+    EXPECT_EQ(Drawn().RowText(rows), "");
+    if (mode == ScreenMode::Text) continue;
+    EXPECT_EQ(Drawn().PixelAt({600, 100 - Drawn().CellHeight()}), Colour::Red);
+    EXPECT_EQ(CountPixels(Drawn(), Colour::Red), 1);
+  }
+}
+
+TEST_F(ConsoleTest, WaitingShowsTheScreenAndLettersComeInUpperCase) {
+  Type("č").Press(Key::Up);
+  console.Write("one");
+  EXPECT_EQ(console.WaitKey(), KeyOf(U'Č'));
+  EXPECT_EQ(display.shown.RowText(1), "one");
+  EXPECT_EQ(console.WaitKey(), Key::Up);
+  console.Write(" two");
+  console.Pause(std::chrono::seconds(2));
+  EXPECT_EQ(display.shown.RowText(1), "one two");
+}
+
+TEST_F(ConsoleTest, BackspaceEditsAnAnswerAcrossRowsButLeavesThePrompt) {
+  Type("\b\b ab").Press(Key::Left, Key::Escape).Type("cdéf\b\b\b\bř,\n");
+  EXPECT_EQ(console.At(25, 70).AskLine("Name"), "abř,");
+  EXPECT_EQ(display.shown.RowText(24), std::string(69, ' ') + "Name?  abř,");
+  EXPECT_EQ(display.shown.RowText(25), "");
+  EXPECT_EQ(display.shown.Cursor(), (Position{24, 80}));
+  EXPECT_EQ(Drawn().Cursor(), std::nullopt);
+}
+
+TEST_F(ConsoleTest, SeveralValuesComeInOneAnswer) {
+  Type(" 1.5 , -2.5,B0, a, b \n\n");
+  const auto ask = [&] { return console.AskValues<float, int, std::string, RestOfAnswer>(); };
+  EXPECT_THAT(ask(), FieldsAre(1.5, -3, "B0", FieldsAre("a, b")));
+  EXPECT_THAT(ask(), FieldsAre(0, 0, "", FieldsAre("")));
+  EXPECT_EQ(display.beeps, 0);
+}
+
+TEST_F(ConsoleTest, AnAnswerThatDoesNotFitIsAskedForAgainInItsPlace) {
+  Type("1\n1,2,3\n1,x\nnan,2\n1e39,2\n1,32768\n7,8\n");
+  EXPECT_THAT((console.AskValues<float, std::int16_t>("Both")), FieldsAre(7, 8));
+  EXPECT_EQ(display.beeps, 6);
+  EXPECT_THAT(RowsOf(Drawn()), ElementsAre("Both? 7,8"));
+
+  Type("1,5\n");
+  EXPECT_THROW(console.AskNumber("Dip"), Shutdown);
+  EXPECT_EQ(display.shown.RowText(2), "Dip?  number expected");
+}
+
+}  // namespace
+}  // namespace korvane::test
