@@ -1,0 +1,119 @@
+#include <algorithm>
+#include <chrono>
+
+#include "aaaaaa/factor_selection.h"
+#include "aaaaaa/factors.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace korvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::string_view kFactorSelectionFile = "PAFA.SAV";
+
+std::string Bracketed(int number) {
+  return "[" + FormatPattern("##", number) + "]";
+}
+
+void ShowLegend(Console& console) {
+  int row = 1;
+  for (const std::string_view line : kFactorLegend) console.At(row++, 65).Write(line);
+}
+
+void ShowSelection(Console& console, const FactorSelection& selection) {
+  ShowLegend(console.Clear());
+  console.At(6, 1).Line("Current anisotropy factors:").Line();
+  for (const FactorSlot& slot : std::span(selection.slots).first(selection.Count())) {
+    const std::string_view formula = FactorFormula(slot.number);
+    console.Write(Bracketed(slot.number)).Write(slot.name).Write(" = ");
+    console.Line(formula.empty() ? "(no such factor)" : formula);
+  }
+}
+
+bool AskForChanges(Console& console) {
+  console.Line().Write("Any changes [Y/N] ? ");
+  const bool yes = console.WaitKey() == KeyOf('Y');
+  console.Line(yes ? "Y" : "N");
+  return yes;
+}
+
+void ShowCatalogue(Console& console, const FactorSelection& current) {
+  constexpr int kLeftColumnLength = 21;
+  console.SetColours(kGreyOnBlack).Clear();
+  for (int number = 1; number <= kFactorCount; ++number) {
+    const bool selected = std::ranges::count(current.slots, number, &FactorSlot::number) > 0;
+    const bool left = number <= kLeftColumnLength;
+    console.SetColours(selected ? kWhiteOnBlack : kGreyOnBlack);
+    console.At(left ? number : number - 18, left ? 1 : 30);
+    console.Write(Bracketed(number)).Write(" ").Write(FactorFormula(number));
+  }
+  console.SetColours(kGreyOnBlack).At(kLeftColumnLength, 30);
+  console.Write(Bracketed(0)).Write(" Return to new input of parameters !");
+  ShowLegend(console);
+}
+
+/// Asks for pairs of a number and a name, side by side; none when the user wants to start again.
+std::optional<FactorSelection> AskFactors(Console& console, int count) {
+  constexpr int kEntryRow = 23;
+  constexpr int kLastEntryColumn = 72;
+  console.At(22, 35).Write("Enter:  Factor # , Name");
+  FactorSelection selection;
+  int column = 1;
+  for (int slot = 0; slot < std::min<int>(count, selection.slots.size());) {
+    const auto [number, name] = console.At(kEntryRow, column).AskValues<int, std::string>();
+    if (FactorFormula(number).empty()) {
+      console.Beep();
+      if (number == 0) return std::nullopt;
+      console.Blank(kEntryRow, column, 79 - column);
+      continue;
+    }
+    selection.slots[slot++] = {number, name};
+    column += Width(name) + 7;
+    if (column > kLastEntryColumn) {
+      column = 1;
+      console.Blank(kEntryRow, column, Screen::kColumns);
+    }
+  }
+  return selection;
+}
+
+/// None when the user cancels.
+std::optional<FactorSelection> EditSelection(Console& console, const FactorSelection& current) {
+  for (;;) {
+    ShowCatalogue(console, current);
+    const int count = console.At(22, 1).AskNumber<int>("Count of factors ");
+    if (count == 0) return std::nullopt;
+    if (auto selection = AskFactors(console, count)) return selection;
+  }
+}
+
+}  // namespace
+
+FactorSelection SelectAnisotropyFactors(Platform& platform, FactorDialog dialog) {
+  Console& console = platform.console;
+  const Files& files = platform.files;
+  const TextColours callers_colours = console.Clear().Colours();
+  std::string contents = files.Exists(kFactorSelectionFile) ? files.Read(kFactorSelectionFile) : "";
+  std::optional<FactorSelection> stored = DecodeFactorSelection(contents);
+  if (stored && dialog == FactorDialog::OnlyWhenMissing) return *stored;
+
+  for (;;) {
+    if (stored) {
+      ShowSelection(console, *stored);
+      if (!AskForChanges(console)) break;
+    }
+    if (const auto edited = EditSelection(console, stored.value_or(FactorSelection{}))) {
+      contents = EncodeFactorSelection(*edited, contents);
+      files.Write(kFactorSelectionFile, contents);
+      stored = DecodeFactorSelection(contents);
+    }
+  }
+  console.Line().Line("Factors saved");
+  console.Pause(2s);
+  console.SetColours(callers_colours).Clear();
+  return *stored;
+}
+
+}  // namespace korvane

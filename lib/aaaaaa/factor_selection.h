@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "aaaaaa/matrix.h"
+#include "platform/platform.h"
+
+namespace korvane {
+
+struct FactorSlot {
+  int number = 0;                 ///< in the catalogue; 0 in an empty slot
+  std::string name = "0       ";  ///< the user's heading, eight characters as stored
+};
+
+/// The factors that the user has chosen to see, kept in "PAFA.SAV".
+struct FactorSelection {
+  std::array<FactorSlot, 8> slots;
+
+  /// The slots before the first empty one.
+  int Count() const;
+};
+
+/// Tables and listings always show the first six slots, filled or not.
+inline constexpr int kListedFactors = 6;
+using FactorValues = std::array<float, kListedFactors>;
+
+/// See ComputeAnisotropyFactor; an empty slot gives kFactorFailed.
+FactorValues ComputeAnisotropyFactors(const FactorSelection& selection,
+                                      const Vector3& principal_values);
+
+/// The selection in the contents of a selection file; none when they are not valid.
+std::optional<FactorSelection> DecodeFactorSelection(std::string_view contents);
+
+/// The first seven records mean nothing to the suite and are kept from the `old_contents`.
+std::string EncodeFactorSelection(const FactorSelection& selection,
+                                  std::string_view old_contents = {});
+
+enum class FactorDialog { OnlyWhenMissing, Always };
+
+/// The stored selection, after the user has had the chance to change it if the dialog is shown.
+/// Does not return before a valid one is stored. Leaves the screen cleared.
+FactorSelection SelectAnisotropyFactors(Platform& platform,
+                                        FactorDialog dialog = FactorDialog::OnlyWhenMissing);
+
+}  // namespace korvane

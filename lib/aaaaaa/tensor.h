@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include "aaaaaa/direction.h"
+#include "aaaaaa/matrix.h"
+
+namespace korvane {
+
+/// A symmetric tensor as files store it: 11, 22, 33, 12, 23, 13.
+using TensorComponents = std::array<float, 6>;
+
+/// The six components of a symmetric matrix in that order, and back.
+Vector<6> TensorMatrixVector(const Matrix3& tensor);
+Matrix3 TensorMatrixVector(const Vector<6>& components);
+
+Matrix3 MatrixOf(const TensorComponents& components);
+
+/// Rounds to single precision; what is too large for it becomes infinite.
+TensorComponents ComponentsOf(const Matrix3& tensor);
+
+/// The principal values K1 >= K2 >= K3 of a tensor, and its axes.
+struct PrincipalAxes {
+  Vector3 values;
+  Matrix3 vectors;  ///< unit vectors in the columns, in the lower hemisphere
+
+  std::array<Direction, 3> Directions() const { return VectorsToDecInc(vectors); }
+
+  /// The same axes in the frame into which the rotation turns coordinates.
+  PrincipalAxes Rotated(const Matrix3& rotation) const;
+};
+
+/// Throws std::domain_error for a tensor that is not finite.
+PrincipalAxes PrincipalAxesOf(const Matrix3& tensor);
+
+}  // namespace korvane
