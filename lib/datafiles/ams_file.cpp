@@ -1,0 +1,94 @@
+#include "datafiles/ams_file.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/bytes.h"
+#include "text/strings.h"
+
+namespace korvane {
+namespace {
+
+static_assert(sizeof(FabricSet) == 10, "A fabric set is stored as it lies in memory");
+
+AmsSpecimenRecord DecodeSpecimen(ByteReader& reader) {
+  return {.name = std::string(reader.Take(AmsSpecimenRecord::kNameWidth)),
+          .characteristic = reader.Read<float>(),
+          .norming_factor = reader.Read<float>(),
+          .tensor = reader.Read<TensorComponents>(),
+          .fabric = {reader.Read<FabricSet>(), reader.Read<FabricSet>()}};
+}
+
+void AppendSpecimen(std::string& bytes, const AmsSpecimenRecord& record) {
+  bytes += FixedField(record.name, AmsSpecimenRecord::kNameWidth);
+  AppendBytes(bytes, record.characteristic);
+  AppendBytes(bytes, record.norming_factor);
+  AppendBytes(bytes, record.tensor);
+  AppendBytes(bytes, record.fabric);
+}
+
+}  // namespace
+
+StructureCode StructureCode::From(std::string_view text) {
+  const std::string letters = FixedField(text, 2);
+  return {letters[0], letters[1]};
+}
+
+bool AmsSpecimenRecord::IsDefective() const {
+  const auto is_finite = [](float number) { return std::isfinite(number); };
+  return norming_factor == 0 || tensor[0] == 0 || tensor[1] == 0 || tensor[2] == 0 ||
+         !is_finite(characteristic) || !is_finite(norming_factor) ||
+         !std::ranges::all_of(tensor, is_finite);
+}
+
+double AmsSpecimenRecord::SignedMean() const {
+  return characteristic == 0 ? 0 : characteristic < 0 ? -norming_factor : norming_factor;
+}
+
+double AmsSpecimenRecord::TensorMean() const {
+  return MatrixOf(tensor).Trace() / 3 * norming_factor;
+}
+
+Matrix3 LoadTensorFromRecord(const AmsSpecimenRecord& record) {
+  return MatrixOf(record.tensor);
+}
+
+PrincipalAxes SpecimenPrincipalDirections(const AmsSpecimenRecord& record) {
+  return PrincipalAxesOf(LoadTensorFromRecord(record));
+}
+
+StandardAmsFile DecodeAmsFile(std::string_view bytes) {
+  StandardAmsFile file;
+  if (bytes.size() < kDataRecordSize) return file;
+  ByteReader reader(bytes.substr(0, bytes.size() - bytes.size() % kDataRecordSize));
+  const int counted = reader.Read<std::int16_t>() - 2;
+  file.header = {Locality::Decode(reader), reader.Read<decltype(file.header.spare)>()};
+  while (!reader.AtEnd()) {
+    (std::ssize(file.specimens) < counted ? file.specimens : file.uncounted)
+        .push_back(DecodeSpecimen(reader));
+  }
+  return file;
+}
+
+std::string EncodeAmsFile(const StandardAmsFile& file) {
+  if (file.specimens.size() > kMostAmsSpecimens) {
+    throw Failure("A data file holds at most " + std::to_string(kMostAmsSpecimens) + " specimens");
+  }
+  std::string bytes;
+  AppendBytes(bytes, static_cast<std::int16_t>(file.StoredCount()));
+  bytes += file.header.locality.Encode();
+  AppendBytes(bytes, file.header.spare);
+  for (const AmsSpecimenRecord& record : file.specimens) AppendSpecimen(bytes, record);
+  for (const AmsSpecimenRecord& record : file.uncounted) AppendSpecimen(bytes, record);
+  return bytes;
+}
+
+StandardAmsFile ReadAmsFile(const Files& files, std::string_view path) {
+  return DecodeAmsFile(files.Read(path));
+}
+
+void WriteAmsFile(const Files& files, std::string_view path, const StandardAmsFile& file) {
+  files.Write(path, EncodeAmsFile(file));
+}
+
+}  // namespace korvane

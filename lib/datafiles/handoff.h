@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "datafiles/data_kind.h"
+#include "platform/files.h"
+
+/// The small files in which the main menu tells the next program what to do.
+namespace korvane {
+
+/// "anifile.sav"
+struct SelectedFileHandoff {
+  std::string directory;  ///< ends in a separator
+  std::string file_name;
+  int operation = 0;  ///< each program has its own meanings
+
+  std::string Path() const { return directory + file_name; }
+  std::string BaseName() const;
+  /// In upper case.
+  std::string Extension() const;
+  DataKind Kind() const { return DescribeDataKind(Extension()).value_or(DataKind{}); }
+};
+
+/// Throws Failure when the file is missing or names no file.
+SelectedFileHandoff ReadFileHandoff(const Files& files);
+void WriteFileHandoff(const Files& files, const SelectedFileHandoff& handoff);
+
+/// "anilist.sav"; the three digits of its first line are the values of these enumerations.
+struct PoolingList {
+  enum class Source { FilesByName = 1, DirectoriesByCodes };
+  enum class Fabric { Kept = 1, NewAngles, ChosenByCodes };
+  enum class Specimens { WholeFiles = 1, Individual };
+
+  Source source = Source::FilesByName;
+  Fabric fabric = Fabric::Kept;
+  Specimens specimens = Specimens::WholeFiles;
+  std::vector<std::string> paths;
+};
+
+/// Throws Failure when the file is missing or its digits have no meaning.
+PoolingList ReadPoolingList(const Files& files);
+void WritePoolingList(const Files& files, const PoolingList& list);
+
+}  // namespace korvane

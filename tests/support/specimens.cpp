@@ -1,0 +1,29 @@
+#include "support/specimens.h"
+
+#include <cmath>
+
+#include "text/strings.h"
+
+namespace korvane::test {
+
+AmsSpecimenRecord Specimen(std::string_view name, const Vector3& principal_values,
+                           Direction k1_axis, Direction k3_axis, std::array<FabricSet, 2> fabric) {
+  const Vector3 maximum = UnitVector(k1_axis);
+  const Vector3 minimum = UnitVector(k3_axis);
+  const Matrix3 tensor = OuterProduct(maximum) * principal_values[0] +
+                         OuterProduct(Cross(minimum, maximum)) * principal_values[1] +
+                         OuterProduct(minimum) * principal_values[2];
+  return {FixedField(name, AmsSpecimenRecord::kNameWidth), 100, 100, ComponentsOf(tensor), fabric};
+}
+
+std::string AmsBytes(const std::vector<AmsSpecimenRecord>& specimens) {
+  return EncodeAmsFile({.specimens = specimens});
+}
+
+double AngleBetweenAxes(Direction a, Direction b) {
+  const Vector3 u = UnitVector(a);
+  const Vector3 v = UnitVector(b);
+  return Degrees(std::atan2(Length(Cross(u, v)), std::abs(Dot(u, v))));
+}
+
+}  // namespace korvane::test

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datafiles/ams_file.h"
+
+/// Made-up specimens whose properties a test knows beforehand.
+namespace korvane::test {
+
+/// A specimen with these principal values along a K1 and a K3 axis, which must be perpendicular.
+/// Its characteristic and norming factor are both 100.
+AmsSpecimenRecord Specimen(std::string_view name, const Vector3& principal_values,
+                           Direction k1_axis = {0, 0}, Direction k3_axis = {0, 90},
+                           std::array<FabricSet, 2> fabric = {});
+
+/// The bytes of a standard AMS data file with these specimens.
+std::string AmsBytes(const std::vector<AmsSpecimenRecord>& specimens);
+
+/// The angle between two axes, in degrees from 0 to 90.
+double AngleBetweenAxes(Direction a, Direction b);
+
+}  // namespace korvane::test
