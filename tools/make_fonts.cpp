@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +16,7 @@
 #include "platform/failure.h"
 #include "platform/font.h"
 #include "platform/pending_file.h"
+#include "run_tool.h"
 
 namespace korvane {
 namespace {
@@ -81,11 +81,5 @@ void MakeFonts(const std::vector<std::string>& arguments) {
 }  // namespace korvane
 
 int main(int argc, char** argv) {
-  try {
-    korvane::MakeFonts({argv + 1, argv + argc});
-    return 0;
-  } catch (const std::exception& failure) {
-    std::cerr << failure.what() << '\n';
-    return 1;
-  }
+  return korvane::RunTool(korvane::MakeFonts, {argv + 1, argv + argc});
 }

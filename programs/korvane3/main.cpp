@@ -1,0 +1,5 @@
+#include "korvane3/flow.h"
+
+int main() {
+  return korvane::RunProgram(korvane::korvane3::RunMainMenu);
+}
