@@ -46,7 +46,7 @@ class TerminalDisplay final : public Display {
     screen_ = screen;
     if (mode_.TakeDisturbance()) shown_ = TerminalGrid();
     Paint();
-    input_.HasKey();  // so that long work ends with the input
+    input_.IsTypedAhead();  // throws at the end of the input, which so stops long work
   }
 
   Key WaitKey() override {
@@ -64,7 +64,8 @@ class TerminalDisplay final : public Display {
     const auto end = now() + duration;
     for (auto left = end - now(); left.count() > 0; left = end - now()) {
       // Once a key waits, the end of the input is not near; only a hang-up cuts the pause short.
-      pollfd watched = input_.HasKey() ? pollfd{STDOUT_FILENO, 0} : pollfd{STDIN_FILENO, POLLIN};
+      pollfd watched =
+          input_.IsTypedAhead() ? pollfd{STDOUT_FILENO, 0} : pollfd{STDIN_FILENO, POLLIN};
       Await(watched, left);
       if (watched.fd == STDOUT_FILENO && watched.revents != 0) throw Shutdown{};
     }

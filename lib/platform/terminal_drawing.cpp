@@ -10,8 +10,6 @@ namespace korvane {
 namespace {
 
 constexpr int kSurroundingsMargin = 8;
-/// A colour with this many pixels in a cell and its surroundings is more than a plot symbol.
-constexpr int kSmallestArea = 150;
 
 std::size_t IndexOf(Colour colour) {
   return static_cast<std::size_t>(colour);
@@ -60,6 +58,12 @@ int Total(const std::array<int, 16>& tally) {
   return std::reduce(tally.begin(), tally.end());
 }
 
+/// The share of a cell's surroundings from which a colour counts as a filled area. On plain paper
+/// it is more than a cluster of symbols takes; among colours, less than a narrow band does.
+double SmallestAreaOn(Colour background) {
+  return background == Colour::Black || background == Colour::White ? 0.35 : 0.1;
+}
+
 }  // namespace
 
 TerminalDrawing::TerminalDrawing(const Screen& screen)
@@ -74,9 +78,8 @@ TerminalDrawing::TerminalDrawing(const Screen& screen)
 
 Cell TerminalDrawing::CellFor(PixelBox box) const {
   Tally inside = Count(box);
-  if (const Colour only = Commonest(inside); inside[IndexOf(only)] == Total(inside)) {
-    return {U' ', {.background = only}};
-  }
+  const Colour commonest = Commonest(inside);
+  if (inside[IndexOf(commonest)] == Total(inside)) return {U' ', {.background = commonest}};
 
   Tally around = Count(SurroundingsOf(box));
   for (std::size_t i = 0; i < around.size(); ++i) {
@@ -86,8 +89,8 @@ Cell TerminalDrawing::CellFor(PixelBox box) const {
   if (const std::optional<Colour> mark = MarkColour(box, background)) {
     return {Dots(box, {*mark, background}), {*mark, background}};
   }
-  inside[IndexOf(background)] = 0;
-  const TextColours colours{Commonest(inside), background};
+  inside[IndexOf(commonest)] = 0;
+  const TextColours colours{Commonest(inside), commonest};
   return {Quarters(box, colours), colours};
 }
 
@@ -135,7 +138,8 @@ std::optional<Colour> TerminalDrawing::MarkColour(PixelBox box, Colour backgroun
   std::optional<Colour> rarest;
   for (std::size_t i = 0; i < inside.size(); ++i) {
     const auto colour = static_cast<Colour>(i);
-    const bool is_area = around[i] >= kSmallestArea && 2 * strokes[i] < inside[i];
+    const bool is_area =
+        around[i] >= SmallestAreaOn(background) * Total(around) && 2 * strokes[i] < inside[i];
     if (colour == background || inside[i] == 0 || is_area) continue;
     // On coloured bands the black marks matter. On plain paper it is the rarest colour, which
     // picks the highlighted specimen out from the others and from the axes.

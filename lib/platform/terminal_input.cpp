@@ -36,7 +36,28 @@ TerminalInput::TerminalInput() {
   undecoded_ = bytes.substr(sizeof(Key) + sizeof(bool));
 }
 
-bool TerminalInput::HasKey() {
+bool TerminalInput::IsTypedAhead() {
+  // Only reading tells whether a pipe or a file has a key left. What is typed at a terminal stays
+  // unread, since it may be meant for the shell.
+  if (isatty(STDIN_FILENO) == 0) return ReadKey();
+  pollfd input{STDIN_FILENO, POLLIN};
+  const bool has_event = poll(&input, 1, 0) > 0;
+  if ((input.revents & POLLHUP) != 0) throw Shutdown{};
+  return has_event || key_ || !undecoded_.empty();
+}
+
+std::optional<Key> TerminalInput::TakeKey() {
+  return ReadKey() ? std::exchange(key_, std::nullopt) : std::nullopt;
+}
+
+void TerminalInput::Bequeath() const {
+  std::string bytes;
+  AppendBytes(bytes, key_.value_or(Key{}));
+  AppendBytes(bytes, after_return_);
+  LeaveBequest(kBequestName, bytes + undecoded_);
+}
+
+bool TerminalInput::ReadKey() {
   while (!key_) {
     std::optional<Keystroke> stroke = CompleteKeystroke(undecoded_);
     if (!stroke) {
@@ -50,17 +71,6 @@ bool TerminalInput::HasKey() {
   }
   if (!key_ && ended_) throw Shutdown{};
   return key_.has_value();
-}
-
-std::optional<Key> TerminalInput::TakeKey() {
-  return HasKey() ? std::exchange(key_, std::nullopt) : std::nullopt;
-}
-
-void TerminalInput::Bequeath() const {
-  std::string bytes;
-  AppendBytes(bytes, key_.value_or(Key{}));
-  AppendBytes(bytes, after_return_);
-  LeaveBequest(kBequestName, bytes + undecoded_);
 }
 
 bool TerminalInput::ReadByte(milliseconds patience) {

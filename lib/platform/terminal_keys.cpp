@@ -61,7 +61,10 @@ std::optional<Keystroke> ControlSequence(std::string_view bytes) {
   if (IsOneOf(last, "~$^@")) {
     return Keystroke{NumberedKey(bytes.substr(kIntroducerLength)), end + 1};
   }
-  if (last >= 'A' && last <= '}') return Keystroke{LetteredKey(last), end + 1};
+  if (last >= 'a' && last <= 'z' && end > kIntroducerLength) {
+    return Keystroke{std::nullopt, end + 1};  // a report of the terminal's, not a key of rxvt
+  }
+  if (last >= 'A' && last <= 'z') return Keystroke{LetteredKey(last), end + 1};
   return InterruptedKeystroke(bytes.substr(0, end));
 }
 

@@ -91,10 +91,9 @@ void FitCharacterWidths(std::span<Cell> cells) {
   for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
     const int width = TerminalColumns(cell->character);
     if (width == 1) continue;
-    const auto spare =
-        std::ranges::search_n(cell, cells.end(), 2, U' ', {}, &Cell::character).begin();
-    if (width == 2 && spare != cells.end()) {
-      std::shift_right(cell, spare + 1, 1);
+    const auto gap = std::ranges::find(cell, cells.end(), U' ', &Cell::character);
+    if (width == 2 && cells.end() - gap > 1 && gap[1].character == U' ') {
+      std::shift_right(cell, gap + 1, 1);
       (++cell)->character = TerminalGrid::kCovered;
     } else {
       cell->character = U'?';

@@ -116,6 +116,8 @@ void Catch(int signal, void (*handler)(int, siginfo_t*, void*)) {
   struct sigaction action {};
   action.sa_sigaction = handler;
   action.sa_flags = SA_SIGINFO | SA_RESTART | SA_ONSTACK | SA_NODEFER;
+  // A shell ends a stopped job by SIGTERM and SIGCONT; the second must not overtake the first.
+  if (handler != OnDisturbance) sigfillset(&action.sa_mask);
   sigaction(signal, &action, nullptr);
 }
 
