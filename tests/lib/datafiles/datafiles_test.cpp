@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "datafiles/ams_file.h"
+#include "datafiles/handoff.h"
+#include "datafiles/tensor_construction.h"
+#include "support/desk.h"
+#include "support/specimens.h"
+
+namespace korvane {
+namespace {
+
+using namespace std::string_literals;
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Pointwise;
+
+StandardAmsFile FileOf(std::string_view locality, std::string_view names) {
+  StandardAmsFile file{{{std::string(locality)}}};
+  for (const char name : names) file.specimens.push_back({std::string(1, name)});
+  return file;
+}
+
+/// The first letters of the counted specimens, a bar, and those of the uncounted.
+std::string NamesIn(const std::string& bytes) {
+  const StandardAmsFile file = DecodeAmsFile(bytes);
+  std::string names;
+  for (const AmsSpecimenRecord& record : file.specimens) names += record.name.front();
+  names += '|';
+  for (const AmsSpecimenRecord& record : file.uncounted) names += record.name.front();
+  return names;
+}
+
+TEST(AmsFile, EveryFieldStandsAtItsOffset) {
+  const std::string bytes =
+      "\3\0Old Quarry      -16.25 49.125 SLATDEV FLYSEAST6  0  12 90 \0\0\0\0"
+      "Q1          \0\0\x80\xBF\0\0\0\x40"                                      // -1 and 2
+      "\0\0\x40\x40\0\0\x80\x40\0\0\xA0\x40\0\0\xC0\x40\0\0\xE0\x40\0\0\0\x41"  // 3 to 8
+      "BL\x2C\x01\x14\0\x0A\0\xFF\xFF"
+      "C0\1\0\2\0\3\0\4\0"s;
+  const StandardAmsFile file = DecodeAmsFile(bytes);
+  EXPECT_EQ(file.header.locality, (Locality{"Old Quarry      ",
+                                            "-16.25 ",
+                                            "49.125 ",
+                                            "SLAT",
+                                            "DEV ",
+                                            "FLYS",
+                                            "EAST",
+                                            {"6  ", "0  ", "12 ", "90 "}}));
+  EXPECT_THAT(file.specimens, ElementsAre(AmsSpecimenRecord{
+                                  "Q1          ",
+                                  -1,
+                                  2,
+                                  {3, 4, 5, 6, 7, 8},
+                                  {{{{'B', 'L'}, 300, 20, 10, -1}, {{'C', '0'}, 1, 2, 3, 4}}}}));
+  EXPECT_EQ(file.specimens[0].SignedMean(), -2);
+  EXPECT_EQ(file.specimens[0].TensorMean(), 8);
+  EXPECT_EQ(EncodeAmsFile(file), bytes);
+}
+
+TEST(AmsFile, TheCountIsBoundedByTheRecordsThatAreThere) {
+  const std::string whole = EncodeAmsFile(FileOf("", "ABC"));
+  EXPECT_EQ(NamesIn("\4\0"s + whole.substr(2)), "AB|C");
+  EXPECT_EQ(NamesIn("\xFF\x7F" + whole.substr(2)), "ABC|");
+  EXPECT_EQ(NamesIn("\xFF\xFF" + whole.substr(2)), "|ABC");
+  EXPECT_EQ(NamesIn(whole.substr(0, whole.size() - 1)), "AB|");
+  EXPECT_EQ(NamesIn(""), "|");
+}
+
+TEST(AmsFile, AnOverwriteKeepsTheLengthAndAnAppendRevivesNothing) {
+  StandardAmsFile file = FileOf("first", "ABCDE");
+  file.Overwrite(FileOf("second", "xy"));
+  EXPECT_EQ(NamesIn(EncodeAmsFile(file)), "xy|CDE");
+  file.Append(FileOf("third", "z"));
+  EXPECT_EQ(NamesIn(EncodeAmsFile(file)), "xyz|DE");
+  EXPECT_EQ(file.header.locality.name, "third");
+}
+
+TEST(AmsFile, AWriteThatWouldOverflowTheCountAndAReadOfNothingTouchNoFile) {
+  const test::Desk desk;
+  StandardAmsFile file = FileOf("", std::string(32765, 'A'));
+  EXPECT_EQ(EncodeAmsFile(file).substr(0, 2), "\xFF\x7F");
+  file.Append(FileOf("", "B"));
+  EXPECT_THROW(WriteAmsFile(desk.platform.files, "BIG.RAN", file), Failure);
+  EXPECT_THROW(ReadAmsFile(desk.platform.files, "NONE.RAN"), Failure);
+  EXPECT_THAT(desk.folder.Names(), testing::IsEmpty());
+}
+
+TEST(AmsFile, DefectiveRecords) {
+  EXPECT_FALSE((AmsSpecimenRecord{"", 0, 1, {-1, 1, 1}}).IsDefective());
+  for (const AmsSpecimenRecord& record :
+       std::vector<AmsSpecimenRecord>{{"norming factor", 1, 0, {1, 1, 1}},
+                                      {"K33", 1, 1, {1, 1, 0}},
+                                      {"characteristic", INFINITY, 1, {1, 1, 1}},
+                                      {"K13", 1, 1, {1, 1, 1, 0, 0, NAN}}}) {
+    EXPECT_TRUE(record.IsDefective()) << record.name;
+  }
+}
+
+TEST(Handoff, IsReadByLinesAndTellsTheKindInAnyCase) {
+  const test::Desk desk;
+  desk.folder.Write("anifile.sav", "C:\\Alps, 1998\\\nsite, north.v2.poo\n 12 \n");
+  const SelectedFileHandoff handoff = ReadFileHandoff(desk.platform.files);
+  EXPECT_EQ(handoff.Path(), "C:\\Alps, 1998\\site, north.v2.poo");
+  EXPECT_EQ(handoff.BaseName(), "site, north.v2");
+  EXPECT_EQ(handoff.operation, 12);
+  EXPECT_EQ(handoff.Kind().kind, "AMS");
+  EXPECT_EQ(handoff.Kind().unit_factor, 1e-6);
+}
+
+TEST(TensorConstruction, GivesTheRatiosAndAxesAskedForAlsoFromAxesThatAreSkew) {
+  struct Case {
+    double foliation_or_shape;
+    double root;
+    double degree;
+    double foliation;
+  };
+  for (const auto& [given, root, degree, foliation] :
+       {Case{1.1, 1, 1.44, 1.1}, Case{1, 1, 1.44, 1}, Case{0, 1, 1.44, 1.2},
+        Case{1.21, 2, 1.2, 1.1}}) {
+    const PrincipalAxes axes = PrincipalAxesOf(
+        TensorFromPrincipalDirections({40, 10}, {220, 79}, 1.44, given, root).value());
+    const auto [k1, k2, k3] = axes.values;
+    EXPECT_THAT((Vector3{k1 / k3, k2 / k3, k1 * k2 * k3}),
+                Pointwise(DoubleNear(1e-12), Vector3{degree, foliation, 1}));
+    EXPECT_NEAR(test::AngleBetweenAxes(axes.Directions()[0], {40, 10}), 0, 1e-6);
+    if (foliation > 1) {
+      EXPECT_NEAR(test::AngleBetweenAxes(axes.Directions()[2], {220, 80}), 0, 1e-6);
+    }
+  }
+  EXPECT_FALSE(TensorFromPrincipalDirections({40, 10}, {220, -10}, 1.2, 1.1));
+  EXPECT_FALSE(TensorFromPrincipalDirections({0, 0}, {0, 90}, 0, 1.1));
+}
+
+}  // namespace
+}  // namespace korvane

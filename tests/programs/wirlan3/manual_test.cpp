@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "support/suite.h"
+#include "text/strings.h"
+
+namespace korvane {
+namespace {
+
+using enum Key;
+using testing::ContainsRegex;
+
+TEST(Manual, EveryEntryOpensOnTheHeadingOfItsChapter) {
+  test::Suite suite;
+  suite.Start().Choose("INFO");
+  EXPECT_EQ(suite.Row(1), "KORVANE3 (ver. 3.1) - Instruction Manual");
+  for (const auto& [entry, heading] : std::vector<std::pair<std::string, std::string>>{
+           {"Introduction", "INTRODUCTION"},
+           {"Quick View", "QUICK VIEW"},
+           {"Complete Offer", "PLOTS"},
+           {"Boot Strap", "STATISTICS"},
+           {"Only Statistics", "LISTING"},
+           {"ASCII Export", "OUTPRINT"},
+           {"Complete Pooling", "POOLING"},
+           {"Orientation Tensor", "ORIENTATION TENSOR"},
+           {"AMS File Viewing", "AMS FILE VIEWING"},
+           {"AMS File Printer", "AMS FILE PRINTER"},
+           {"File Creating", "CREATING"},
+           {"Geol File Viewing", "GEOL.* VIEWING"},
+           {"Geol File Printer", "GEOL.* PRINTER"},
+           {"Additional", "ADDITIONAL"},
+           {"ASCII File Viewing", "ASCII FILE"},
+           {"Auxiliary", "AUXILIARY"}}) {
+    EXPECT_THAT(Upper(suite.Choose(entry).Row(1)), ContainsRegex(heading));
+    suite.Press(Escape);
+  }
+  EXPECT_EQ(suite.TakeBeeps(), 0);
+  EXPECT_EQ(suite.Choose("INFO Termination").Program(), "korvane3");
+}
+
+TEST(Manual, PagesStayInsideTheFile) {
+  test::Suite suite;
+  std::vector<std::string> records;
+  for (int record = 1; record <= 460; ++record) {
+    records.push_back(AlignLeft(std::to_string(record), 79) + "|");
+  }
+  suite.folder.Write("aniinfo.sav", JoinLines(records));
+  const auto shows = [&](int first, int last, int beeps) {
+    std::vector<std::string> rows(records.begin() + first - 1, records.begin() + last);
+    rows.resize(22);
+    rows.emplace_back("↑, ↓, PgUp, PgDwn, ESC (Return)");
+    EXPECT_EQ(suite.Rows(), rows);
+    EXPECT_EQ(suite.TakeBeeps(), beeps);
+  };
+  suite.Start("wirlan3").Choose("Dravost").Press(PageDown, Up);
+  shows(104, 124, 0);
+  suite.Press(Home);
+  shows(2, 20, 0);
+  suite.Press(PageUp);
+  shows(2, 22, 1);
+  suite.Press(Escape).Choose("Auxiliary");
+  shows(439, 460, 1);
+}
+
+}  // namespace
+}  // namespace korvane
