@@ -94,11 +94,8 @@ void SpreadOverDrawing(const Screen& screen, int room, Rows& rows) {
   int above = 0;
   for (TextRow& row : rows) {
     const int squeezed = (2 * row.screen_row - 1) * room / (2 * screen.Rows()) + 1;
-    above = row.terminal_row = std::max(squeezed, above + 1);
-  }
-  int below = room + 1;
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-    below = row->terminal_row = std::min(row->terminal_row, below - 1);
+    const int rows_below = &rows.back() - &row;
+    above = row.terminal_row = std::clamp(squeezed, above + 1, room - rows_below);
   }
 }
 
