@@ -16,7 +16,7 @@ endfunction()
 # korvane_library(<name> <libraries it uses>...)
 # Its headers are included as "<name>/header.h", and only by the targets that use it.
 function(korvane_library name)
-  file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources})
   set(root ${PROJECT_BINARY_DIR}/include/${name})

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "platform/channel_display.h"
-#include "platform/terminal_display.h"
+#include "platform/terminal/display.h"
 #include "text/strings.h"
 
 namespace korvane {

@@ -8,7 +8,7 @@
 
 #include "platform/console.h"
 #include "platform/failure.h"
-#include "platform/terminal_display.h"
+#include "platform/terminal/display.h"
 #include "pseudo_terminal.h"
 
 namespace korvane::test {

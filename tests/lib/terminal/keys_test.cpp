@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal_keys.h"
+#include "platform/terminal/keys.h"
 
 namespace korvane {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal_codes.h"
-#include "platform/terminal_layout.h"
+#include "platform/terminal/codes.h"
+#include "platform/terminal/layout.h"
 #include "support/screens.h"
 #include "text/strings.h"
 

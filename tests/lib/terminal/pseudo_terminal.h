@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/file_descriptor.h"
-#include "platform/terminal_grid.h"
+#include "platform/terminal/grid.h"
 #include "support/folder.h"
 
 namespace korvane::test {

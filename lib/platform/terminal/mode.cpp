@@ -1,4 +1,4 @@
-#include "platform/terminal_mode.h"
+#include "platform/terminal/mode.h"
 
 #include <termios.h>
 #include <unistd.h>
@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/bequest.h"
 #include "platform/bytes.h"
 #include "platform/file_descriptor.h"
+#include "platform/terminal/bequest.h"
 
 namespace korvane {
 namespace {

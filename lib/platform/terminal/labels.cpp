@@ -1,4 +1,4 @@
-#include "platform/terminal_labels.h"
+#include "platform/terminal/labels.h"
 
 #include <algorithm>
 #include <cmath>

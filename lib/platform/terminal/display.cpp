@@ -1,4 +1,4 @@
-#include "platform/terminal_display.h"
+#include "platform/terminal/display.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -10,10 +10,10 @@
 
 #include "platform/failure.h"
 #include "platform/file_descriptor.h"
-#include "platform/terminal_codes.h"
-#include "platform/terminal_input.h"
-#include "platform/terminal_layout.h"
-#include "platform/terminal_mode.h"
+#include "platform/terminal/codes.h"
+#include "platform/terminal/input.h"
+#include "platform/terminal/layout.h"
+#include "platform/terminal/mode.h"
 
 namespace korvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/terminal_rows.h"
+#include "platform/terminal/rows.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/screen.h"
-#include "platform/terminal_grid.h"
+#include "platform/terminal/grid.h"
 
 namespace korvane {
 

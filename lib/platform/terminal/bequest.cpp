@@ -1,4 +1,4 @@
-#include "platform/bequest.h"
+#include "platform/terminal/bequest.h"
 
 #include <cstdlib>
 #include <sstream>

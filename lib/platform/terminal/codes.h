@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/terminal_grid.h"
+#include "platform/terminal/grid.h"
 
 namespace korvane {
 

@@ -1,10 +1,10 @@
-#include "platform/terminal_drawing.h"
+#include "platform/terminal/drawing.h"
 
 #include <algorithm>
 #include <numeric>
 #include <string_view>
 
-#include "platform/terminal_grid.h"
+#include "platform/terminal/grid.h"
 
 namespace korvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/terminal_input.h"
+#include "platform/terminal/input.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <utility>
 
-#include "platform/bequest.h"
 #include "platform/bytes.h"
 #include "platform/failure.h"
-#include "platform/terminal_keys.h"
+#include "platform/terminal/bequest.h"
+#include "platform/terminal/keys.h"
 
 namespace korvane {
 namespace {

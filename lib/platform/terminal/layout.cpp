@@ -1,12 +1,12 @@
-#include "platform/terminal_layout.h"
+#include "platform/terminal/layout.h"
 
 #include <algorithm>
 #include <span>
 #include <vector>
 
-#include "platform/terminal_drawing.h"
-#include "platform/terminal_labels.h"
-#include "platform/terminal_rows.h"
+#include "platform/terminal/drawing.h"
+#include "platform/terminal/labels.h"
+#include "platform/terminal/rows.h"
 #include "text/strings.h"
 
 namespace korvane {
