@@ -142,6 +142,12 @@ void Files::WriteScratch(std::string_view name, std::string_view contents) const
   PendingFile(working_directory_ / name, contents, std::string(name)).Commit();
 }
 
+std::optional<std::string> Files::ReadScratch(std::string_view name) const {
+  std::error_code error;
+  if (!fs::exists(working_directory_ / name, error)) return std::nullopt;
+  return ReadHostFile(working_directory_ / name, name);
+}
+
 bool Files::IsScratch(std::string_view path) const {
   return IsScratchName(Resolve(path).filename().native());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,8 @@ class Files {
   /// Writes a scratch file of the working directory under exactly this name, so a user's
   /// "SCRATCH.RAN" is never taken for "scratch.ran".
   void WriteScratch(std::string_view name, std::string_view contents) const;
+  /// What WriteScratch would replace; none when no file has exactly this name.
+  std::optional<std::string> ReadScratch(std::string_view name) const;
   /// Whether a path leads to the name of one of the suite's scratch files, where no data may go.
   bool IsScratch(std::string_view path) const;
 

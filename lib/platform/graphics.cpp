@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include "platform/turtle.h"
 
@@ -17,6 +18,22 @@ bool IsFinite(Point point) {
 /// The nearest pixel coordinate, or one that is safely off the screen.
 int Nearest(double coordinate) {
   return static_cast<int>(std::floor(std::clamp(coordinate, -1e4, 1e4) + 0.5));
+}
+
+Pixel Nearest(Point point) {
+  return {Nearest(point.x), Nearest(point.y)};
+}
+
+void ForEachPixelOfLine(Pixel from, Pixel to, auto visit) {
+  const int across = to.x - from.x;
+  const int down = to.y - from.y;
+  const int steps = std::max(std::abs(across), std::abs(down));
+  visit(from);
+  for (int step = 1; step <= steps; ++step) {
+    // Dividing last keeps ties exact, so a line has the same pixels from either end.
+    const auto part = [&](int whole) { return 1.0 * step * whole / steps; };
+    visit(Nearest(Point{from.x + part(across), from.y + part(down)}));
+  }
 }
 
 /// Moves `end` along its line to where `axis` reaches the range; false when the line stays outside.
@@ -33,6 +50,17 @@ bool ClipEnd(Point& end, Point other, double Point::*axis, double low, double hi
 
 }  // namespace
 
+Stamp::Stamp(std::string_view turtle_commands) {
+  // Rounded about the start, so that a symmetric shape stays symmetric.
+  const auto place = [](Point end) { return Nearest(Point{std::round(end.x), std::round(end.y)}); };
+  for (const Stroke& stroke : TraceTurtle(turtle_commands)) {
+    ForEachPixelOfLine(place(stroke.from), place(stroke.to),
+                       [&](Pixel pixel) { offsets_.push_back(pixel); });
+  }
+  std::ranges::sort(offsets_, {}, [](Pixel pixel) { return std::pair(pixel.y, pixel.x); });
+  offsets_.erase(std::unique(offsets_.begin(), offsets_.end()), offsets_.end());
+}
+
 /// Draws in pixel coordinates.
 class Graphics::Pen {
  public:
@@ -40,22 +68,24 @@ class Graphics::Pen {
       : screen_(screen), colour_(colour), pattern_(pattern) {}
 
   void Dot(Point point) {
-    if (IsFinite(point)) screen_.SetPixel({Nearest(point.x), Nearest(point.y)}, colour_);
+    if (IsFinite(point)) screen_.SetPixel(Nearest(point), colour_);
   }
 
   void Line(Point from, Point to) {
     if (!Clip(from, to)) return;
-    const Pixel start{Nearest(from.x), Nearest(from.y)};
-    const int across = Nearest(to.x) - start.x;
-    const int down = Nearest(to.y) - start.y;
-    const int steps = std::max(std::abs(across), std::abs(down));
-    for (int step = 0; step <= steps; ++step) {
-      // The first pixel is the last of the segment before, and shares its place in the pattern.
-      if (step > 0) pattern_ = std::rotl(pattern_, 1);
-      // Dividing last keeps ties exact, so a line has the same pixels from either end.
-      const auto part = [&](int whole) { return 1.0 * step * whole / std::max(steps, 1); };
-      if ((pattern_ & 0x8000) != 0) Dot({start.x + part(across), start.y + part(down)});
-    }
+    // The first pixel is the last of the segment before, and shares its place in the pattern.
+    pattern_ = std::rotr(pattern_, 1);
+    ForEachPixelOfLine(Nearest(from), Nearest(to), [&](Pixel pixel) {
+      pattern_ = std::rotl(pattern_, 1);
+      if ((pattern_ & 0x8000) != 0) screen_.SetPixel(pixel, colour_);
+    });
+  }
+
+  void Print(Point start, const Stamp& stamp) {
+    if (!IsFinite(start)) return;
+    const Pixel origin = Nearest(start);
+    for (const auto [x, y] : stamp.Offsets())
+      screen_.SetPixel({origin.x + x, origin.y + y}, colour_);
   }
 
   /// Takes the flat arcs column by column and the steep ones row by row, so the work is bounded
@@ -151,14 +181,11 @@ void Graphics::Circle(Point centre, double radius, Ink ink) {
 }
 
 void Graphics::Turtle(Point start, std::string_view commands, Ink ink) {
-  const Point exact = ToPixels(start);
-  const Point origin{std::floor(exact.x + 0.5), std::floor(exact.y + 0.5)};
-  // Rounded about the origin, so that a symmetric shape stays symmetric.
-  const auto place = [&](Point offset) {
-    return Point{origin.x + std::round(offset.x), origin.y + std::round(offset.y)};
-  };
-  Pen pen = PenFor(ink);
-  for (const Stroke& stroke : TraceTurtle(commands)) pen.Line(place(stroke.from), place(stroke.to));
+  Turtle(start, Stamp(commands), ink);
+}
+
+void Graphics::Turtle(Point start, const Stamp& stamp, Ink ink) {
+  PenFor(ink).Print(ToPixels(start), stamp);
 }
 
 Graphics::Pen Graphics::PenFor(Ink ink, DashPattern pattern) {

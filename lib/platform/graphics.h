@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/screen.h"
@@ -27,6 +28,19 @@ struct WorldWindow {
 /// Sixteen pixels of a line, the highest bit first; those of a 0 bit are left as they are.
 using DashPattern = std::uint16_t;
 inline constexpr DashPattern kSolid = 0xFFFF;
+
+/// The pixels of a turtle string, found once for a shape that is drawn many times.
+/// Graphics::Turtle describes the commands.
+class Stamp {
+ public:
+  explicit Stamp(std::string_view turtle_commands);
+
+  /// From the turtle's start, each pixel once.
+  const std::vector<Pixel>& Offsets() const { return offsets_; }
+
+ private:
+  std::vector<Pixel> offsets_;
+};
 
 /// Drawing on the graphics screens. Everything is clipped to the screen: any coordinate is safe,
 /// and what has one that is not finite is not drawn.
@@ -67,6 +81,8 @@ class Graphics {
   ///
   /// Throws std::invalid_argument for any other command.
   void Turtle(Point start, std::string_view commands, Ink ink = {});
+  /// The same for a string that has been traced already.
+  void Turtle(Point start, const Stamp& stamp, Ink ink = {});
 
  private:
   class Pen;

@@ -72,9 +72,12 @@ enum class Centre { Untouched, Dot, ForegroundDot, Cleared };
 enum class Ring { None, Plain, VerticalDiameter, HorizontalDiameter };
 
 struct Shape {
+  Shape(Centre its_centre, Ring its_ring, std::string_view turtle_commands)
+      : centre(its_centre), ring(its_ring), strokes(turtle_commands) {}
+
   Centre centre;
   Ring ring;
-  std::string strokes;
+  Stamp strokes;
 };
 
 using Shapes = std::array<Shape, kSymbolCount>;
