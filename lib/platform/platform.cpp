@@ -41,6 +41,14 @@ int ExitStatus(std::string_view message) {
   return EXIT_FAILURE;
 }
 
+void WriteInWholeWords(ColumnWriter& out, std::string_view text) {
+  for (std::string_view gap; const std::string& word : Split(text, ' ')) {
+    const bool fits = out.Column() + Width(gap) + Width(word) <= Screen::kColumns + 1;
+    (fits || gap.empty() ? out.Write(gap) : out.Line()).Write(word);
+    gap = " ";
+  }
+}
+
 int Run(const std::function<void(Platform&)>& flow) {
   // These would end the program silently; as failed writes they can be reported.
   std::signal(SIGPIPE, SIG_IGN);
@@ -99,7 +107,8 @@ void Platform::RequireFonts(std::string_view message) {
 void ReportFailure(Console& console, const std::exception& failure) {
   console.SetMode(ScreenMode::Text);
   console.SetColours(kGreyOnBlack).Clear().Beep();
-  console.Line().Line(failure.what()).Line().Line("Press any key to continue");
+  WriteInWholeWords(console.Line(), failure.what());
+  console.EmptyLines(2).Line("Press any key to continue");
   console.WaitKey();
   console.Clear();
 }

@@ -74,5 +74,12 @@ TEST_F(ConsoleTest, AnAnswerThatDoesNotFitIsAskedForAgainInItsPlace) {
   EXPECT_EQ(display.shown.RowText(2), "Dip?  number expected");
 }
 
+TEST_F(ConsoleTest, ALongFailureIsBrokenBetweenWords) {
+  Type(" ");
+  ReportFailure(console, Failure(std::string(72, 'x') + " needs 19 points"));
+  EXPECT_THAT(RowsOf(display.shown), ElementsAre("", std::string(72, 'x') + " needs", "19 points",
+                                                 "", "Press any key to continue"));
+}
+
 }  // namespace
 }  // namespace korvane::test
