@@ -1,0 +1,128 @@
+#include "morvin6/raw_curve.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/failure.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace korvane::morvin6 {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kBlanksAndLineEnds = " \t\r\n";
+constexpr char kEndOfFileMark = 26;
+
+/// Items separated by commas or line ends; numbers also by blanks.
+class Items {
+ public:
+  Items(std::string_view path, std::string_view text) : path_(path), text_(text) {
+    while (text_.ends_with(kEndOfFileMark)) text_.remove_suffix(1);
+  }
+
+  bool AtEnd() {
+    Skip(kBlanksAndLineEnds);
+    return next_ == text_.size();
+  }
+
+  std::string Text() {
+    // A line end directly after a comma closes an empty item.
+    Skip(after_comma_ ? kBlanks : kBlanksAndLineEnds);
+    return Trim(TakeUpTo(",\r\n"));
+  }
+
+  float Number() {
+    if (AtEnd()) Fail("It ends where a number is expected");
+    const std::optional<double> number = ParseNumber(TakeUpTo(", \t\r\n"));
+    if (number) return static_cast<float>(*number);
+    const auto line = std::ranges::count(text_.substr(0, next_), '\n') + 1;
+    Fail("A number is expected in line " + std::to_string(line));
+  }
+
+  [[noreturn]] void Fail(const std::string& cause) const {
+    throw Failure("Cannot convert " + std::string(path_) + ": " + cause);
+  }
+
+ private:
+  void Skip(std::string_view characters) {
+    next_ = std::min(text_.find_first_not_of(characters, next_), text_.size());
+  }
+
+  std::string_view TakeUpTo(std::string_view separators) {
+    const std::size_t start = next_;
+    next_ = std::min(text_.find_first_of(separators, start), text_.size());
+    const std::string_view item = text_.substr(start, next_ - start);
+    Skip(kBlanks);
+    after_comma_ = text_.substr(next_).starts_with(',');
+    if (after_comma_) ++next_;
+    return item;
+  }
+
+  std::string_view path_;
+  std::string_view text_;
+  std::size_t next_ = 0;
+  bool after_comma_ = false;
+};
+
+/// Where the state is missing, the first point would pass for it and be lost.
+bool LooksLikePoint(std::string_view state) {
+  const auto is_number = [](const std::string& word) { return ParseNumber(word).has_value(); };
+  std::string words(state);
+  std::ranges::replace(words, '\t', ' ');
+  return std::ranges::count_if(Split(words, ' '), is_number) == 4;
+}
+
+}  // namespace
+
+bool IsRawCurve(std::string_view contents) {
+  return Upper(TrimLeft(contents).substr(0, 4)) == "TIME";
+}
+
+RawCurveFile ParseRawCurve(std::string path, std::string_view contents) {
+  RawCurveFile raw{std::move(path)};
+  Items items(raw.path, contents);
+  items.Text();  // the heading
+  for (float& parameter : raw.parameters) parameter = items.Number();
+  raw.state = items.Text();
+  if (LooksLikePoint(raw.state)) items.Fail("The state is missing after the five parameters");
+  while (!items.AtEnd()) {
+    raw.points.push_back({items.Number(), items.Number(), items.Number(), items.Number()});
+  }
+  if (raw.points.empty()) items.Fail("It holds no points");
+  return raw;
+}
+
+CurveFile ConvertRawCurveFile(const RawCurveFile& raw, Sample sample) {
+  CurveFile file = CurveFile::WithPoints(raw.path, static_cast<int>(raw.points.size()));
+  double corrected_sum = 0;
+  for (int number = 1; const RawCurveFile::Point& point : raw.points) {
+    file.Set(number, Column::Temperature, point.temperature);
+    file.Set(number, Column::Measured, point.measured);
+    file.Set(number, Column::Corrected, point.corrected);
+    file.Set(number, Column::Time, point.time);
+    corrected_sum += point.corrected;
+    ++number;
+  }
+
+  std::array parameters = raw.parameters;
+  float& correction = parameters.back();
+  if (sample == Sample::FreeFurnace) {
+    file.SetState(kFreeFurnaceState);
+    correction = static_cast<float>(corrected_sum == 0 ? Correction::None : Correction::Smoothed);
+  } else if (corrected_sum == 0) {
+    file.SetState(kUncorrectedState);
+    correction = static_cast<float>(Correction::None);
+  } else {
+    file.SetState(raw.state);
+  }
+
+  for (int number = 1; const float value : parameters) {
+    // A parameter without a place reads as 0, so only a 0 can do without one.
+    if (number <= file.PointCount() || value != 0) file.Set(Parameter{number}, value);
+    ++number;
+  }
+  return file;
+}
+
+}  // namespace korvane::morvin6

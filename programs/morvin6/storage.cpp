@@ -1,0 +1,81 @@
+#include "morvin6/storage.h"
+
+#include <utility>
+
+#include "morvin6/raw_curve.h"
+#include "platform/paths.h"
+#include "text/strings.h"
+
+namespace korvane::morvin6 {
+namespace {
+
+constexpr std::string_view kCurveSessionFile = "filecur.sav";
+
+Sample AskSample(Console& console, const std::string& name) {
+  for (;;) {
+    console.Clear().Line();
+    const std::string answer =
+        Upper(console.AskLine("Is this file: " + name + " free furnace or specimen file (F/S)"));
+    if (answer == "F") return Sample::FreeFurnace;
+    if (answer == "S") return Sample::Specimen;
+  }
+}
+
+bool IsWritable(const Files& files, const std::string& directory) {
+  // A file of the user's that has the name must not decide the outcome.
+  std::string path = directory + "scr.scr";
+  while (files.Exists(path)) path += '~';
+  try {
+    const PendingFile never_committed = files.Prepare(path, JoinLines({"XX"}));
+    return true;
+  } catch (const Failure&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> SelectCurveFile(Platform& platform, std::string_view title,
+                                           DialogStart& start) {
+  const auto name = SelectDataFile(platform, ExtensionGroup::Curve, title, start);
+  platform.console.Clear();
+  if (!name) return std::nullopt;
+  return start.directory + *name;
+}
+
+CurveFile LoadCurveFile(Platform& platform, const std::string& path) {
+  std::string contents = platform.files.Read(path);
+  if (!IsRawCurve(contents)) return {path, std::move(contents)};
+
+  const RawCurveFile raw = ParseRawCurve(path, contents);
+  CurveFile file = ConvertRawCurveFile(raw, AskSample(platform.console, BaseNameOf(path)));
+  SaveCurveFile(platform.files, file);
+  return file;
+}
+
+void SaveCurveFile(const Files& files, const CurveFile& file) {
+  files.Write(file.Path(), file.Bytes());
+}
+
+DialogStart ReadCurrentCurveFile(const Files& files) {
+  try {
+    const std::vector<std::string> lines = files.ReadLines(kCurveSessionFile);
+    return lines.size() < 2 ? DialogStart{} : DialogStart{lines[0], lines[1]};
+  } catch (const Failure&) {
+    return {};
+  }
+}
+
+void WriteCurrentCurveFile(const Files& files, const std::string& directory,
+                           const CurveFile& file) {
+  files.Write(kCurveSessionFile, JoinLines({directory, FileNameOf(file.Path())}));
+}
+
+void CheckWriteProtection(Platform& platform, const std::string& directory) {
+  while (!IsWritable(platform.files, directory)) {
+    platform.console.Clear().Line().Line("your disk is probably write-protected");
+    platform.console.AskNumber("unlock it and press ENTER");
+  }
+}
+
+}  // namespace korvane::morvin6
