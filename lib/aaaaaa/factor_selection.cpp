@@ -31,6 +31,16 @@ FactorValues ComputeAnisotropyFactors(const FactorSelection& selection,
   return values;
 }
 
+ListedFactors ListAnisotropyFactors(const FactorSelection& selection,
+                                    const Vector3& principal_values) {
+  const FactorValues values = ComputeAnisotropyFactors(selection, principal_values);
+  ListedFactors listed;
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    if (selection.slots[i].number != 0 && values[i] != kFactorNotComputable) listed[i] = values[i];
+  }
+  return listed;
+}
+
 std::optional<FactorSelection> DecodeFactorSelection(std::string_view contents) {
   const auto record = [&](std::size_t i) { return contents.substr(i * kRecordSize, kRecordSize); };
   if (contents.size() < kRecords * kRecordSize || record(kRecords - 1) != kSaveMarker) {

@@ -31,6 +31,12 @@ using FactorValues = std::array<float, kListedFactors>;
 FactorValues ComputeAnisotropyFactors(const FactorSelection& selection,
                                       const Vector3& principal_values);
 
+/// The factors as a listing shows them. One that is not computable has no value, and neither has
+/// an empty slot; a formula that failed keeps its marker.
+using ListedFactors = std::array<std::optional<float>, kListedFactors>;
+ListedFactors ListAnisotropyFactors(const FactorSelection& selection,
+                                    const Vector3& principal_values);
+
 /// The selection in the contents of a selection file; none when they are not valid.
 std::optional<FactorSelection> DecodeFactorSelection(std::string_view contents);
 

@@ -34,6 +34,10 @@ StructureCode StructureCode::From(std::string_view text) {
   return {letters[0], letters[1]};
 }
 
+std::string AmsSpecimenRecord::ListedName() const {
+  return AlignLeft(TrimRight(name), kNameWidth);
+}
+
 bool AmsSpecimenRecord::IsDefective() const {
   const auto is_finite = [](float number) { return std::isfinite(number); };
   return norming_factor == 0 || tensor[0] == 0 || tensor[1] == 0 || tensor[2] == 0 ||

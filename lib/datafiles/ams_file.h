@@ -57,6 +57,9 @@ struct AmsSpecimenRecord {
   TensorComponents tensor{};  ///< normed
   std::array<FabricSet, 2> fabric{};
 
+  /// The name in twelve columns, filled up with blanks whatever the file pads it with.
+  std::string ListedName() const;
+
   /// The norming factor or a diagonal component is zero, or a number is not finite.
   bool IsDefective() const;
 

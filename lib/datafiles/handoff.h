@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "datafiles/data_kind.h"
+#include "platform/failure.h"
 #include "platform/files.h"
 
 /// The small files in which the main menu tells the next program what to do.
@@ -20,6 +21,16 @@ struct SelectedFileHandoff {
   /// In upper case.
   std::string Extension() const;
   DataKind Kind() const { return DescribeDataKind(Extension()).value_or(DataKind{}); }
+
+  /// The operation as one of a program's own, which run from 1 to `highest`.
+  /// Throws Failure for any other number.
+  template <typename Enum>
+  Enum OperationUpTo(Enum highest) const {
+    if (operation < 1 || operation > static_cast<int>(highest)) {
+      throw Failure("Cannot use anifile.sav: Its operation number means nothing to this program");
+    }
+    return static_cast<Enum>(operation);
+  }
 };
 
 /// Throws Failure when the file is missing or names no file.

@@ -28,6 +28,12 @@ std::string FormatPattern(std::string_view pattern, std::integral auto value) {
   return FormatPattern(pattern, static_cast<double>(value));
 }
 
+/// The same for a value that may not exist: a dash then stands at the end of the field.
+template <typename Number>
+std::string FormatPattern(std::string_view pattern, const std::optional<Number>& value) {
+  return value ? FormatPattern(pattern, *value) : std::string(pattern.size() - 1, ' ') + '-';
+}
+
 /// The number that a text is, blanks around it aside. Always finite in single precision.
 std::optional<double> ParseNumber(std::string_view text);
 
