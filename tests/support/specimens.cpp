@@ -16,6 +16,10 @@ AmsSpecimenRecord Specimen(std::string_view name, const Vector3& principal_value
   return {FixedField(name, AmsSpecimenRecord::kNameWidth), 100, 100, ComponentsOf(tensor), fabric};
 }
 
+AmsSpecimenRecord IsotropicSpecimen(std::string_view name) {
+  return {FixedField(name, AmsSpecimenRecord::kNameWidth), 100, 100, {1, 1, 1, 0, 0, 0}, {}};
+}
+
 std::string AmsBytes(const std::vector<AmsSpecimenRecord>& specimens) {
   return EncodeAmsFile({.specimens = specimens});
 }

@@ -16,6 +16,9 @@ AmsSpecimenRecord Specimen(std::string_view name, const Vector3& principal_value
                            Direction k1_axis = {0, 0}, Direction k3_axis = {0, 90},
                            std::array<FabricSet, 2> fabric = {});
 
+/// One with exactly the unit tensor, free of the rounding that turning the axes would bring.
+AmsSpecimenRecord IsotropicSpecimen(std::string_view name);
+
 /// The bytes of a standard AMS data file with these specimens.
 std::string AmsBytes(const std::vector<AmsSpecimenRecord>& specimens);
 
