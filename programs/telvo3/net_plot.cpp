@@ -1,0 +1,147 @@
+#include "telvo3/net_plot.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "net/equal_area.h"
+
+namespace korvane::telvo3 {
+namespace {
+
+/// The codes of K1, K2 and K3 in the symbol table.
+constexpr std::array<char, 3> kAxisCodes = {'1', '2', '3'};
+
+bool IsAmong(const std::string& letters, char letter) {
+  return letters.find(letter) != std::string::npos;
+}
+
+}  // namespace
+
+NetPlot::NetPlot(Platform& platform, std::string title, const PlottingOptions& options,
+                 const SymbolTable& symbols)
+    : graphics_(platform.graphics),
+      lettering_(platform.lettering),
+      title_(std::move(title)),
+      options_(options),
+      symbols_(symbols) {}
+
+void NetPlot::DrawStereonetFrame(Colour lines, Colour background) const {
+  graphics_.SetWindow(kNetWindow);
+  graphics_.FillBox({-1.05, -1.05}, {1.05, 1.05}, background);
+  graphics_.Line({-1, 0}, {1, 0}, lines);
+  graphics_.Line({0, -1}, {0, 1}, lines);
+  graphics_.Circle({0, 0}, 1, lines);
+  DrawTitles(lines);
+  DrawTicks(lines);
+}
+
+void NetPlot::PlotSpecimen(const Specimen& specimen, Colour colour) const {
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!options_.axes[i]) continue;
+    PlotNetSymbol(graphics_, specimen.directions[i], kAxisCodes[i], SymbolSize::Normal, colour,
+                  symbols_);
+  }
+  for (const FabricSet& set : specimen.record.fabric) PlotFabricElement(set, colour);
+  for (const FabricSet& set : specimen.record.fabric) PlotLineation(set, colour);
+}
+
+void NetPlot::ShowSpecimens(std::span<const Specimen> specimens) const {
+  graphics_.Open();
+  DrawStereonetFrame(Colour::White, Colour::Black);
+  for (const Specimen& specimen : specimens) PlotSpecimen(specimen, Colour::White);
+}
+
+void NetPlot::DrawMeanAxes(Method method, const StatisticsResultTable& results,
+                           MeanStyle style) const {
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!options_.regions || !options_.axes[i]) continue;
+    const AxisRegion& region = results.axes[i];
+    PlotNetSymbol(graphics_, DirectionOf(region.centre), kAxisCodes[i], style.size,
+                  style.colours[i], symbols_);
+    if (method == Method::Dravost) {
+      DrawSolidOutline(region, style.colours[i]);
+    } else {
+      DrawDottedOutline(region, style.colours[i]);
+    }
+  }
+}
+
+void NetPlot::DrawTitles(Colour colour) const {
+  const bool tectonic = options_.system.kind == CoordinateSystem::Kind::Tectonic;
+  lettering_.SelectFace(2);
+  lettering_.Draw({0.92, 1}, tectonic ? "L" : "N", colour);
+  lettering_.Draw({-1, 1.05}, title_, colour);
+  lettering_.Draw({-1, 0.95}, options_.system.name, colour);
+
+  constexpr Point kArrowTip{0.95, 0.85};
+  for (const Point from : {Point{0.95, 0.7}, Point{0.9, 0.8}, Point{1, 0.8}}) {
+    graphics_.Line(from, kArrowTip, colour);
+  }
+}
+
+void NetPlot::DrawTicks(Colour colour) const {
+  constexpr double kTick = 0.02;
+  for (int inclination = 10; inclination < 90; inclination += 10) {
+    const double radius = std::sqrt(1 - std::sin(Radians(inclination)));
+    for (const double along : {radius, -radius}) {
+      graphics_.Line({along, -kTick}, {along, kTick}, colour);
+      graphics_.Line({-kTick, along}, {kTick, along}, colour);
+    }
+  }
+  for (int azimuth = 0; azimuth < 360; azimuth += 10) {
+    const Point rim{std::sin(Radians(azimuth)), std::cos(Radians(azimuth))};
+    graphics_.Line(rim, {rim.x * (1 + kTick), rim.y * (1 + kTick)}, colour);
+  }
+}
+
+void NetPlot::PlotFabricElement(const FabricSet& set, Colour colour) const {
+  const std::optional<Plane> plane = FoliationOf(set);
+  if (!plane) return;
+  const char letter = set.code.foliation;
+  if (IsAmong(options_.poles, letter)) {
+    PlotNetSymbol(graphics_, plane->Upright().Pole(), letter, SymbolSize::Normal, colour, symbols_);
+  }
+  if (IsAmong(options_.circles, letter)) DrawGreatCircle(*plane, colour);
+}
+
+void NetPlot::PlotLineation(const FabricSet& set, Colour colour) const {
+  const std::optional<Direction> lineation = LineationOf(set);
+  if (lineation && IsAmong(options_.lineations, set.code.lineation)) {
+    PlotNetSymbol(graphics_, *lineation, set.code.lineation, SymbolSize::Normal, colour, symbols_);
+  }
+}
+
+// From one end of the strike line through the line of dip to the other; a horizontal plane is the
+// whole rim.
+void NetPlot::DrawGreatCircle(Plane plane, Colour colour) const {
+  if (std::fmod(plane.dip, 180) == 0) return graphics_.Circle({0, 0}, 1, colour);
+  constexpr int kSteps = 36;  // the chords stay within half a pixel of the arc
+  const Matrix3 frame =
+      Matrix3::FromColumns({UnitVector({plane.dip_azimuth - 90, 0}),
+                            OrientDown(UnitVector({plane.dip_azimuth, plane.dip})), Vector3{}});
+  std::array<Point, kSteps + 1> arc;
+  for (int step = 0; step <= kSteps; ++step) {
+    const double pitch = Radians(180.0 * step / kSteps);
+    arc[step] = EqualAreaPoint(MatVecMultiply(frame, {std::cos(pitch), std::sin(pitch), 0}));
+  }
+  graphics_.Polyline(arc, colour);
+}
+
+void NetPlot::DrawSolidOutline(const AxisRegion& region, Colour colour) const {
+  const std::vector<Vector3> outline = ConfidenceOutline(region, 180);
+  for (std::size_t i = 1; i < outline.size(); ++i) {
+    const NetPoint from = EqualAreaPoint(outline[i - 1]);
+    const NetPoint to = EqualAreaPoint(outline[i]);
+    // Where the outline crosses the horizontal it goes on at the opposite side of the net.
+    if (std::hypot(to.x - from.x, to.y - from.y) < 1) graphics_.Line(from, to, colour);
+  }
+}
+
+void NetPlot::DrawDottedOutline(const AxisRegion& region, Colour colour) const {
+  for (const Vector3& point : ConfidenceOutline(region, 360)) {
+    graphics_.Dot(EqualAreaPoint(point), colour);
+  }
+}
+
+}  // namespace korvane::telvo3

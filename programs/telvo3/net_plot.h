@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "fabric/reference_frames.h"
+#include "platform/platform.h"
+#include "symbols/direction_symbols.h"
+#include "telvo3/options_dialog.h"
+#include "telvo3/selection.h"
+#include "telvo3/statistics.h"
+
+namespace korvane::telvo3 {
+
+/// How the mean axes K1, K2 and K3 and their regions stand out.
+struct MeanStyle {
+  std::array<Colour, 3> colours;
+  SymbolSize size;
+};
+
+/// The equal-area net of one selection. It draws only what the options ask for.
+class NetPlot {
+ public:
+  NetPlot(Platform& platform, std::string title, const PlottingOptions& options,
+          const SymbolTable& symbols);
+
+  /// An empty net with its titles, over whatever its square held. The rest of the screen stays.
+  void DrawStereonetFrame(Colour lines, Colour background) const;
+
+  /// Its principal directions and its fabric elements.
+  void PlotSpecimen(const Specimen& specimen, Colour colour) const;
+
+  /// Starts a graphics screen with the net and every specimen, white on black.
+  void ShowSpecimens(std::span<const Specimen> specimens) const;
+
+  void DrawMeanAxes(Method method, const StatisticsResultTable& results, MeanStyle style) const;
+
+ private:
+  void DrawTitles(Colour colour) const;
+  void DrawTicks(Colour colour) const;
+  void PlotFabricElement(const FabricSet& set, Colour colour) const;
+  void PlotLineation(const FabricSet& set, Colour colour) const;
+  void DrawGreatCircle(Plane plane, Colour colour) const;
+  void DrawSolidOutline(const AxisRegion& region, Colour colour) const;
+  void DrawDottedOutline(const AxisRegion& region, Colour colour) const;
+
+  Graphics& graphics_;
+  Lettering& lettering_;
+  std::string title_;
+  const PlottingOptions& options_;
+  const SymbolTable& symbols_;
+};
+
+}  // namespace korvane::telvo3

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "aaaaaa/factor_selection.h"
+#include "platform/console.h"
+#include "telvo3/statistics.h"
+
+/// The results in figures: beside the net, and in a file.
+namespace korvane::telvo3 {
+
+struct Report {
+  std::string title;
+  std::string system_name;
+  std::size_t specimen_count = 0;
+  Method method = Method::Dravost;
+  StatisticsResultTable results;
+  FactorSelection factors;
+};
+
+/// In the columns from 60 on of the graphics screen.
+void ShowResultTable(Console& console, const Report& report);
+
+/// Beside the data file, under its name with the extension AS1, AS2 or AS3.
+void WriteReportFile(const Files& files, std::string_view data_path, const Report& report);
+
+}  // namespace korvane::telvo3

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "site.h"
+
+namespace korvane::telvo3 {
+namespace {
+
+using testing::EndsWith;
+using PlotTest = SiteTest;
+
+constexpr int kSquarePixels = 81;
+
+TEST_F(PlotTest, RegionsPassThroughTheirSemiAnglesAndGoOnAcrossTheNet) {
+  suite.folder.Write("anitelvo.sav", "Y\r\nY\r\nN\r\nY\r\n");
+  // Towards K2, which is steep here, the region of K1 reaches this far and so above the horizon.
+  for (const auto& [method, angle] : {std::pair(1, 12.1), {2, 9.2}, {3, 7.4}}) {
+    SCOPED_TRACE(method);
+    StartOn(Site(6, {45, 3}, {135, 0}), method).Press(Key::Insert);
+    EXPECT_GE(PixelsAt({45, 3}, Colour::LightGreen), kSquarePixels);
+    EXPECT_GT(PixelsAt({45, 3 + angle}, Colour::LightGreen, 1), 0);
+    EXPECT_GT(PixelsAt({225, angle - 3}, Colour::LightGreen, 1), 0);
+    EXPECT_EQ(PixelsAt({0, 90}, Colour::LightGreen, 120), 0);
+    EXPECT_EQ(test::CountPixels(suite.Shown(), Colour::LightRed), 0);
+    EXPECT_EQ(PixelsAt({225, 87}, Colour::White, 2), 0);
+
+    suite.Press(Key::Enter);
+    EXPECT_EQ(test::CountPixels(suite.Shown(), Colour::LightGreen), 0);
+    EXPECT_GT(PixelsAt({225, angle - 3}, Colour::White, 1), 0);
+  }
+}
+
+TEST_F(PlotTest, EveryMeasuredFabricElementIsDrawnInTheGeographicSystemOnly) {
+  struct Case {
+    FabricSet set;
+    Direction drawn_at;
+    std::string pole_and_circle = "YN";
+  };
+  const std::vector<Case> cases = {
+      {{{'B', '0'}, 45, 90}, {225, 0}},          // a vertical foliation
+      {{{'B', '0'}, 225, 120}, {225, 30}},       // an overturned one
+      {{{'B', 'L'}, 0, 0, 45, 0}, {45, 0}},      // a horizontal lineation
+      {{{'B', 'L'}, 0, 0, 0, 35}, {0, 35}},      // one that trends north
+      {{{'B', '0'}, 45, 40}, {45, 40}, "NY"},    // a great circle, at its line of dip
+      {{{'B', '0'}, 225, 120}, {45, 60}, "NY"},  // overturned
+      {{{'B', '0'}, 45, 90}, {135, 45}, "NY"}};  // vertical
+  suite.folder.Write("anitelvo.sav", "N\r\nN\r\nN\r\nN\r\n");
+  const auto white = [&] { return test::CountPixels(suite.Shown(), Colour::White); };
+  StartOn(Site(2, {0, 0}, {0, 90}, {{{{'B', 'L'}, 0, 0, 0, 0}}})).Answer("").Press(Key::Insert);
+  const int bare_net = white();
+
+  for (const auto& [set, drawn_at, answers] : cases) {
+    SCOPED_TRACE(testing::Message() << drawn_at.declination << "/" << drawn_at.inclination);
+    StartOn(Site(2, {0, 0}, {0, 90}, {{{}, set}})).Answer("B0", "");
+    SetOption(2, "Y").Press(Key::Insert);
+    EXPECT_EQ(white(), bare_net);
+    const int bare_place = PixelsAt(drawn_at, Colour::White);
+    suite.Press(Key::End);
+    SetOption(10, answers.substr(0, 1));
+    SetOption(11, answers.substr(1)).Press(Key::Insert);
+    EXPECT_GT(PixelsAt(drawn_at, Colour::White), bare_place + 5);
+  }
+
+  // The great circle of a horizontal plane is the rim.
+  StartOn(Site(2, {0, 0}, {0, 90}, {{{{'B', '0'}, 120, 0}}})).Answer("");
+  SetOption(10, "N");
+  SetOption(11, "Y").Press(Key::Insert, Key::Insert, Key::Down);
+  for (const double azimuth : {25, 115, 205, 295}) {
+    EXPECT_GT(PixelsAt({azimuth, 0}, Colour::LightRed, 1), 0) << azimuth;
+  }
+}
+
+class WalkThroughTest : public SiteTest {
+ protected:
+  /// Of specimen `n`, counted from 1; the first lies on a line of the net.
+  static Direction K1Of(int n) { return {30.0 * (n - 1), 40}; }
+
+  WalkThroughTest() {
+    Records records;
+    for (int n = 1; n <= 5; ++n) {
+      records.push_back(test::Specimen("S" + std::to_string(n), {1.1, 1, 0.9}, K1Of(n),
+                                       {K1Of(n).declination + 180, 50}));
+    }
+    StartOn(records).Press(Key::Insert, Key::Insert);
+  }
+
+  bool Shows(int n, Colour colour) const { return PixelsAt(K1Of(n), colour) == kSquarePixels; }
+  Colour NameColour(int n) const { return suite.Shown().CellAt({n + 1, 68}).colours.foreground; }
+};
+
+TEST_F(WalkThroughTest, TheCursorLightsOneSpecimenAndLeavesTheNetWhole) {
+  for (const Label& label : suite.Shown().Labels()) EXPECT_EQ(label.colour, Colour::Black);
+  const int lines = PixelsAt(K1Of(1), Colour::Black);
+  suite.Press(Key::Down);
+  EXPECT_TRUE(Shows(1, Colour::LightRed));
+  suite.Press(Key::Down);
+  EXPECT_TRUE(Shows(2, Colour::LightRed));
+  EXPECT_EQ(PixelsAt(K1Of(1), Colour::LightRed), 0);
+  EXPECT_EQ(PixelsAt(K1Of(1), Colour::Black), lines);
+  EXPECT_THAT(suite.Press(Key::End).Row(1), EndsWith("N = 5"));
+}
+
+TEST_F(WalkThroughTest, EachRoundColoursItsOwnMarksAndNoneTouchesTheStatistics) {
+  suite.Press(Key::Down, Key::Insert, Key::Insert);
+  EXPECT_TRUE(Shows(1, Colour::LightGreen) && Shows(2, Colour::LightGreen));
+  suite.Press(Key::End).TakeBeeps();
+  EXPECT_THAT(suite.Row(16), EndsWith("15"));
+  EXPECT_EQ(suite.Shown().PixelAt({575, 232}), Colour::Yellow);
+  EXPECT_THAT(suite.Answer("16").Row(28), EndsWith("Color No.?"));
+  EXPECT_EQ(suite.TakeBeeps(), 1);
+  EXPECT_THAT(suite.Answer("14").Row(27), EndsWith("Next Select"));
+
+  suite.Answer("y")
+      .Press(Key::Down, Key::Down, Key::Delete, Key::Insert, Key::End)
+      .Answer("9", "Y");
+  EXPECT_TRUE(Shows(1, Colour::Yellow) && Shows(3, Colour::LightBlue));
+  EXPECT_EQ(PixelsAt(K1Of(2), Colour::Yellow), 0);
+  EXPECT_EQ(NameColour(1), Colour::Yellow);
+  EXPECT_EQ(NameColour(2), Colour::LightGrey);
+
+  // After Del as the last change there is no palette.
+  suite.Press(Key::Down, Key::Delete, Key::End);
+  EXPECT_THAT(suite.Row(1), EndsWith("N = 5"));
+  const std::string marks = suite.folder.Read("scratch.ran");
+  std::string flags;
+  for (std::size_t n = 1; n <= 5; ++n) flags += marks.at(17 * n + 12);
+  EXPECT_EQ(flags, "NNY00");
+}
+
+TEST_F(PlotTest, ASelectionWithoutSpecimensCanBeWalkedThrough) {
+  StartOn(Site(6, {90, 50}, {270, 40}, kBeddingAndCleavage)).Answer("QQ", "");
+  SetOption(2, "Y").Press(Key::Insert, Key::Insert, Key::Down, Key::Insert, Key::PageDown,
+                          Key::End);
+  EXPECT_EQ(suite.Type(" ").Program(), "korvane3");
+}
+
+}  // namespace
+}  // namespace korvane::telvo3
