@@ -141,6 +141,7 @@ void BrowseFactorListing(Console& console, const FactorListing& listing) {
 
   const auto draw = [&] {
     writer.Title(AlignLeft(listing.base_name, 13) + "[ " + CountText(listing) + "]");
+    console.At(3, 1);  // a long file name takes up the empty row under the title
     writer.Heading(kNameHeading);
     console.At(5, 1);
     for (int line = window.First(); line <= window.Last(); ++line) console.Line(lines[line]);
