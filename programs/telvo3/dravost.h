@@ -10,8 +10,7 @@ namespace korvane::telvo3 {
 double FQuantile95(double n);
 
 /// The principal values and axes of the mean tensor, each axis with its 95% confidence region from
-/// the covariance of the tensors. The theory is linear: it holds while the regions are small, and
-/// understates those of two axes whose principal values lie within the error of the mean.
+/// the covariance of the tensors. The theory is linear, so a wide region is only a rough guide.
 StatisticsResultTable ComputeDravostStatistics(std::span<const Matrix3> tensors);
 
 }  // namespace korvane::telvo3

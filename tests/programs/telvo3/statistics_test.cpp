@@ -70,7 +70,8 @@ double Value(const Matrix3& tensor, int i) {
 
 Vector3 Axis(const Matrix3& tensor, int i) {
   const auto [a, b, c] = (tensor - Matrix3::Identity() * Value(tensor, i)).rows;
-  const Vector3 normal = std::ranges::max({Cross(a, b), Cross(b, c), Cross(c, a)}, {}, Length<3>);
+  const std::array normals = {Cross(a, b), Cross(b, c), Cross(c, a)};
+  const Vector3 normal = *std::ranges::max_element(normals, {}, Length<3>);
   return Scaled(normal, 1 / Length(normal));
 }
 
