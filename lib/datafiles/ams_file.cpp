@@ -38,6 +38,12 @@ std::string AmsSpecimenRecord::ListedName() const {
   return AlignLeft(TrimRight(name), kNameWidth);
 }
 
+FabricSet WithImpliedAngles(FabricSet set) {
+  if (set.code == kNoFabric) return {};
+  if (set.code.lineation != StructureCode::kNone) return set;
+  return {set.code, set.dip_azimuth, set.dip, StrikeOf(set.dip_azimuth), 0};
+}
+
 bool AmsSpecimenRecord::IsDefective() const {
   const auto is_finite = [](float number) { return std::isfinite(number); };
   return norming_factor == 0 || tensor[0] == 0 || tensor[1] == 0 || tensor[2] == 0 ||

@@ -48,6 +48,10 @@ struct FabricSet {
   bool operator==(const FabricSet&) const = default;
 };
 
+/// The set with the angles that its code dictates: all zero for "00", and the strike line for a
+/// foliation without a lineation letter.
+FabricSet WithImpliedAngles(FabricSet set);
+
 struct AmsSpecimenRecord {
   static constexpr std::size_t kNameWidth = 12;
 

@@ -26,6 +26,10 @@ std::string& Locality::Field(std::size_t index) {
   return *FieldsOf(*this).at(index);
 }
 
+const std::string& Locality::Field(std::size_t index) const {
+  return *FieldsOf(*this).at(index);
+}
+
 Locality Locality::Decode(ByteReader& reader) {
   Locality locality;
   for (std::size_t i = 0; i < kWidths.size(); ++i) locality.Field(i) = reader.Take(kWidths[i]);

@@ -23,6 +23,7 @@ struct Locality {
 
   /// The fields in their stored order, counted from 0.
   std::string& Field(std::size_t index);
+  const std::string& Field(std::size_t index) const;
 
   static Locality Decode(ByteReader& reader);
   std::string Encode() const;

@@ -20,6 +20,13 @@ struct RecordFile {
   /// The count as the header stores it: the number of the last specimen's record, plus 1.
   std::size_t StoredCount() const { return specimens.size() + 2; }
 
+  /// The number of the last record, counted or not. The header is record 1.
+  int LastRecord() const { return static_cast<int>(1 + specimens.size() + uncounted.size()); }
+
+  /// The specimen in a record from 2 to LastRecord().
+  const Record& RecordAt(int number) const { return RecordIn(*this, number); }
+  Record& RecordAt(int number) { return RecordIn(*this, number); }
+
   /// Takes the header of `fresh` and puts its specimens after the counted ones, over any uncounted.
   void Append(const RecordFile& fresh) {
     header = fresh.header;
@@ -36,6 +43,13 @@ struct RecordFile {
   }
 
   bool operator==(const RecordFile&) const = default;
+
+ private:
+  static auto& RecordIn(auto& file, int number) {
+    const std::size_t index = static_cast<std::size_t>(number) - 2;
+    const std::size_t counted = file.specimens.size();
+    return index < counted ? file.specimens[index] : file.uncounted.at(index - counted);
+  }
 };
 
 }  // namespace korvane

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "datafiles/locality.h"
+#include "datafiles/record_file.h"
+#include "platform/files.h"
+
+/// The geological file (GED): the field data of a locality, and the partner of the AMS file with
+/// the same base name. Each record is a line of text; docs/file-formats.md has its columns.
+///
+/// As in Locality, a field is as stored when it was read, and is cut or padded when it is written.
+namespace korvane {
+
+/// Of a code or an angle.
+inline constexpr std::size_t kGeologicalFieldWidth = 4;
+
+/// An angle in whole degrees, halves rounded upwards, right-aligned in four characters. One that
+/// does not fit becomes "%" and its last three.
+std::string FormatAngle4(double degrees);
+
+/// A foliation and a lineation as they were measured, before any orientation parameter is applied.
+struct GeologicalFabricSet {
+  std::string code = "00  ";
+  std::string dip_azimuth = "   0";
+  std::string dip = "   0";
+  std::string trend = "   0";
+  std::string plunge = "   0";
+
+  bool operator==(const GeologicalFabricSet&) const = default;
+};
+
+struct GeologicalSpecimenRecord {
+  static constexpr std::size_t kFieldCount = 13;
+  static constexpr std::size_t WidthOf(std::size_t field) {
+    return field == 0 ? 12 : kGeologicalFieldWidth;
+  }
+
+  std::string name;
+  std::string azimuth;
+  std::string dip;  ///< or the plunge: the orientation parameters tell which
+  std::array<GeologicalFabricSet, 2> fabric;
+
+  /// The fields in their stored order, counted from 0.
+  std::string& Field(std::size_t index);
+  const std::string& Field(std::size_t index) const;
+
+  bool operator==(const GeologicalSpecimenRecord&) const = default;
+};
+
+struct GeologicalLocalityRecord {
+  Locality locality;
+  /// How the count was spelled when the file was read. It is written again while it is still true.
+  std::string count_text;
+
+  bool operator==(const GeologicalLocalityRecord&) const = default;
+};
+
+using GeologicalFile = RecordFile<GeologicalLocalityRecord, GeologicalSpecimenRecord>;
+
+/// As many as a count of three digits allows.
+inline constexpr std::size_t kMostGeologicalSpecimens = 997;
+
+/// Any bytes make a file: the count is bounded by the whole records that are there.
+GeologicalFile DecodeGeologicalFile(std::string_view bytes);
+
+/// Throws Failure when the file has more specimens than it can count.
+std::string EncodeGeologicalFile(const GeologicalFile& file);
+
+/// Throws Failure also when the file does not even hold its locality record.
+GeologicalFile ReadGeologicalFile(const Files& files, std::string_view path);
+void WriteGeologicalFile(const Files& files, std::string_view path, const GeologicalFile& file);
+
+}  // namespace korvane

@@ -1,0 +1,53 @@
+#include "support/spelled_records.h"
+
+#include <gmock/gmock.h>
+
+namespace korvane::test {
+namespace {
+
+std::string Word(int number) {
+  return {static_cast<char>(number & 0xFF), static_cast<char>((number >> 8) & 0xFF)};
+}
+
+std::string Reals(const auto& numbers) {
+  return {reinterpret_cast<const char*>(&numbers), sizeof numbers};
+}
+
+std::string Spell(const SpelledSet& set) {
+  std::string bytes(set.code);
+  for (const int angle : set.angles) bytes += Word(angle);
+  return bytes;
+}
+
+}  // namespace
+
+std::string SpellAmsFile(const std::vector<SpelledSpecimen>& specimens, std::string_view locality,
+                         char spare) {
+  std::string bytes = Word(static_cast<int>(specimens.size()) + 2);
+  bytes.append(locality).append(4, spare);
+  for (const SpelledSpecimen& specimen : specimens) {
+    bytes.append(specimen.name).append(12 - specimen.name.size(), ' ');
+    bytes += Reals(specimen.characteristic) + Reals(specimen.norming_factor) +
+             Reals(specimen.tensor) + Spell(specimen.first) + Spell(specimen.second);
+  }
+  EXPECT_EQ(bytes.size(), 64 * (specimens.size() + 1));
+  return bytes;
+}
+
+std::string SpellPooledFile(const std::vector<SpelledSpecimen>& specimens) {
+  return SpellAmsFile(specimens, std::string(58, ' '), ' ');
+}
+
+std::string CountingOnly(int specimens, std::string bytes) {
+  return bytes.replace(0, 2, Word(specimens + 2));
+}
+
+std::string WithTensorNear(std::string bytes, int record, const std::array<float, 6>& expected) {
+  const std::size_t offset = 64 * (record - 1) + 20;
+  std::array<float, 6> stored{};
+  bytes.copy(reinterpret_cast<char*>(stored.data()), sizeof stored, offset);
+  EXPECT_THAT(stored, testing::Pointwise(testing::FloatNear(1e-5F), expected)) << record;
+  return bytes.replace(offset, sizeof stored, Reals(expected));
+}
+
+}  // namespace korvane::test
