@@ -1,0 +1,77 @@
+#include "harvo3/sources.h"
+
+#include <chrono>
+#include <utility>
+
+#include "datafiles/data_kind.h"
+#include "menus/directory_listing.h"
+#include "platform/paths.h"
+#include "text/strings.h"
+
+namespace korvane::harvo3 {
+namespace {
+
+void AnnounceMissing(Console& console, std::string_view path) {
+  console.Beep();
+  console.Line().Write(path).Line(" was not found; nothing is pooled from it");
+  console.Pause(std::chrono::seconds(3));
+}
+
+std::string ExtensionOfSource(const Source& source) {
+  return Upper(ExtensionOf(source.path));
+}
+
+double UnitFactorOf(const Source& source) {
+  return DescribeDataKind(ExtensionOfSource(source)).value_or(DataKind{}).unit_factor;
+}
+
+}  // namespace
+
+std::vector<Source> ReadNamedSources(Platform& platform, std::span<const std::string> paths) {
+  std::vector<Source> sources;
+  for (const std::string& path : paths) {
+    if (platform.files.Exists(path)) {
+      sources.push_back({path, ReadAmsFile(platform.files, path).specimens});
+    } else {
+      AnnounceMissing(platform.console, path);
+      sources.push_back({.path = path, .exists = false});
+    }
+  }
+  return sources;
+}
+
+std::vector<Source> ReadMatchingSources(Platform& platform,
+                                        std::span<const std::string> directories,
+                                        const PoolingSelection& selection) {
+  std::vector<std::string> paths;
+  for (const std::string& directory : directories) {
+    if (!platform.files.IsDirectory(directory)) AnnounceMissing(platform.console, directory);
+    AppendRanFileList(platform.files, directory, paths);
+  }
+  platform.files.Write("anilistt.sav", JoinLines(paths));
+
+  std::vector<Source> sources;
+  for (const std::string& path : paths) {
+    StandardAmsFile file = ReadAmsFile(platform.files, path);
+    if (MatchGeologicalSelection(selection, file.header.locality)) {
+      sources.push_back({path, std::move(file.specimens)});
+    }
+  }
+  return sources;
+}
+
+std::string PooledExtension(std::span<const Source> sources) {
+  const Source* last = nullptr;
+  for (const Source& source : sources) {
+    if (!source.exists) continue;
+    if (last != nullptr && UnitFactorOf(source) != UnitFactorOf(*last)) {
+      throw Failure("Cannot pool " + last->path + " with " + source.path +
+                    ": Their values are in different units");
+    }
+    last = &source;
+  }
+  const std::string extension = last != nullptr ? ExtensionOfSource(*last) : "RAN";
+  return extension == "RAN" ? "POO" : extension == "ARE" ? "ARP" : extension;
+}
+
+}  // namespace korvane::harvo3
