@@ -1,0 +1,77 @@
+#include "veskin3/partner_flow.h"
+
+#include <chrono>
+
+#include "platform/paths.h"
+#include "text/strings.h"
+#include "veskin3/transformation.h"
+
+namespace korvane::veskin3 {
+namespace {
+
+using namespace std::chrono_literals;
+
+GeologicalFile ReadPartnerFile(const Files& files, std::string_view ams_path) {
+  return ReadGeologicalFile(files, WithExtension(ams_path, "GED"));
+}
+
+const AmsSpecimenRecord* FirstRecordWith(const StandardAmsFile& file, const auto& flaw) {
+  for (int number = 2; number <= file.LastRecord(); ++number) {
+    if (flaw(file.RecordAt(number))) return &file.RecordAt(number);
+  }
+  return nullptr;
+}
+
+bool AllHavePartners(Console& console, const StandardAmsFile& file, const Partners& partners) {
+  const AmsSpecimenRecord* const orphan = FirstRecordWith(
+      file, [&](const AmsSpecimenRecord& record) { return partners.Of(record.name) == nullptr; });
+  if (orphan == nullptr) return true;
+  console.Write("Specimen ").Write(orphan->name).Line(" has no Geological (Angle) Data");
+  console.Line("Transformation Supressed");
+  console.Pause(5s);
+  return false;
+}
+
+/// A tensor that is rotated twice is wrong, so a file that looks transformed needs the user's word.
+bool MayRotate(Console& console, const StandardAmsFile& file) {
+  const auto looks_transformed = [](const AmsSpecimenRecord& record) {
+    return record.fabric[0].code != kSpecimenSystem;
+  };
+  if (FirstRecordWith(file, looks_transformed) == nullptr) return true;
+  console.Line("At Least one Specimen has not First Code SS Indicating");
+  console.Line("Specimen Coordinate System").Line();
+  return Upper(console.AskLine("Ignore/Supress Transformation (I/S)")) == "I";
+}
+
+}  // namespace
+
+void TransformFile(Platform& platform, std::string_view ams_path) {
+  Console& console = platform.console;
+  StandardAmsFile file = ReadAmsFile(platform.files, ams_path);
+  const GeologicalFile geology = ReadPartnerFile(platform.files, ams_path);
+  const Partners partners(geology);
+  if (!AllHavePartners(console, file, partners) || !MayRotate(console, file)) return;
+
+  for (AmsSpecimenRecord& specimen : file.specimens) {
+    try {
+      specimen = InGeographicSystem(specimen, *partners.Of(specimen.name), geology.header.locality);
+    } catch (const Failure& failure) {
+      throw Failure("Cannot transform specimen " +
+                    Trim(specimen.name).append(" of ").append(ams_path) + ": " + failure.what());
+    }
+  }
+  file.header.locality = geology.header.locality;
+  WriteAmsFile(platform.files, ams_path, file);
+  console.Line().Line("Transformation completed");
+  console.Pause(2s);
+}
+
+void CopyLocality(Platform& platform, std::string_view ams_path) {
+  StandardAmsFile file = ReadAmsFile(platform.files, ams_path);
+  file.header.locality = ReadPartnerFile(platform.files, ams_path).header.locality;
+  WriteAmsFile(platform.files, ams_path, file);
+  platform.console.Line().Line("Copying Completed");
+  platform.console.Pause(2s);
+}
+
+}  // namespace korvane::veskin3

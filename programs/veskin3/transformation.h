@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datafiles/ams_file.h"
+#include "datafiles/geological_file.h"
+
+/// From specimen into geographic coordinates, by the field data of the geological file.
+namespace korvane::veskin3 {
+
+/// Finds the geological record that belongs to a specimen. The file must outlive this.
+class Partners {
+ public:
+  explicit Partners(const GeologicalFile& geology);
+
+  /// The record with exactly this name. Otherwise the one with the longest name that this one
+  /// contains, so that the record of a core serves all specimens cut from it. The first of equals
+  /// wins, and there may be none.
+  const GeologicalSpecimenRecord* Of(std::string_view specimen_name) const;
+
+ private:
+  struct Candidate {
+    std::string name;  ///< without its padding
+    const GeologicalSpecimenRecord* record;
+  };
+
+  std::vector<Candidate> longest_first_;
+};
+
+/// The specimen with its tensor rotated and the fabric sets of its partner, by the orientation
+/// parameters of the locality. Throws Failure when an angle or the tensor is no usable number.
+AmsSpecimenRecord InGeographicSystem(AmsSpecimenRecord specimen,
+                                     const GeologicalSpecimenRecord& partner,
+                                     const Locality& locality);
+
+}  // namespace korvane::veskin3

@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "support/spelled_records.h"
+#include "support/suite.h"
+
+namespace korvane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kTypeAms = 3;
+constexpr int kTypeGeological = 4;
+constexpr std::string_view kOtherLocality =
+    "Elsewhere                                                 ";
+
+/// What follows the name of a SpelledSpecimen with its default values, up to the first code.
+constexpr std::string_view kValues = "250\n-250\n1.25,1,.75\n0,0,0\n";
+
+/// Up to the question for the path.
+Suite& TypeSpecimenNew(Suite& suite) {
+  suite.StartOn("veskin3", "", kTypeAms).Answer("T").Type(kQuarryAnswers);
+  return suite.Answer("NEW").Type(kValues).Answer("", "0");
+}
+
+std::string GeologicalHeader(std::string count) {
+  return count.append(kQuarry) + "\r\n";
+}
+
+TEST(AmsEntry, StoresTensorsAndEveryKindOfFabricSet) {
+  Suite suite;
+  suite.StartOn("veskin3", "", kTypeAms).Answer("t").Type(kQuarryAnswers);
+  EXPECT_THAT(suite.Answer("R").Text(), HasSubstr("There is no specimen to repeat yet"));
+  suite.Answer("A name that is too long", "12.5", "3", "1,2,3", "4,5,6");
+  suite.Answer("ba", "120,35.4", "200, 10", "cx", "1,2", "3,4");
+  suite.Answer("STRIKES").Type(kValues).Answer("b0", "30,40", "C0", "120,95");
+  suite.Answer("MISTYPED").Type(kValues).Answer("B", "1,1", "1,1", "C", "1,1", "1,1");
+  suite.Answer("r").Type(kValues).Answer("ss");
+  suite.Answer("ONE SET").Type(kValues).Answer("B", "99999,1", "thirty", "30,40", "50,60", "");
+  EXPECT_EQ(suite.TakeBeeps(), 3);
+  suite.Answer("0", "", "SITE", "RAN");
+
+  EXPECT_EQ(suite.Program(), "korvane3");
+  EXPECT_EQ(suite.folder.Read("SITE.RAN"),
+            SpellAmsFile({
+                {"A name that ",
+                 {"BA", {120, 35, 200, 10}},
+                 {"cx", {1, 2, 3, 4}},
+                 {1, 2, 3, 4, 5, 6},
+                 3,
+                 12.5},
+                {"STRIKES", {"B0", {30, 40, 300, 0}}, {"C0", {120, 95, 30, 0}}},
+                {"MISTYPED", {"SS"}},
+                {"ONE SET", {"B ", {30, 40, 50, 60}}},
+            }));
+  EXPECT_THAT(suite.folder.Names(), ElementsAre("SITE.RAN", "anifile.sav"));
+}
+
+TEST(AmsEntry, BuildsTensorsFromFactorsAndAsksAgainForImpossibleOnes) {
+  Suite suite;
+  suite.StartOn("veskin3", "", kTypeAms).Answer("F").Type(kQuarryAnswers);
+  suite.Answer("TRIAXIAL", "250", "-250");
+  for (const char* ratios : {"0.9,1.2", "1.3,1.2", ""}) {
+    EXPECT_THAT(suite.Answer(ratios).Text(), HasSubstr("P at least L\n\nMagnetic Lineation L"));
+  }
+  suite.Answer("2,4", "90,0", "270,0");
+  EXPECT_THAT(suite.Text(), HasSubstr("parallel\n\nDeclination, Inclination of K1"));
+  suite.Answer("90,0", "90,89", "");
+  suite.Answer("PROLATE", "250", "-250", "8,8", "0,90", "0,0", "");
+  EXPECT_EQ(suite.TakeBeeps(), 4);
+  suite.Answer("0", "C:", "SITE", "ARE");
+
+  const std::array<float, 6> triaxial = {1, 2, 0.5, 0, 0, 0};
+  const std::array<float, 6> prolate = {0.5, 0.5, 4, 0, 0, 0};
+  EXPECT_EQ(WithTensorNear(WithTensorNear(suite.folder.Read("SITE.ARE"), 2, triaxial), 3, prolate),
+            SpellAmsFile({{.name = "TRIAXIAL", .tensor = triaxial},
+                          {.name = "PROLATE", .tensor = prolate}}));
+}
+
+TEST(AmsEntry, OnlyOOverwritesAndAnAppendFollowsTheCountedSpecimens) {
+  const std::string appended = CountingOnly(3, SpellAmsFile({{"A"}, {"B"}, {"NEW"}, {"D"}}));
+  const std::string overwritten = CountingOnly(1, SpellAmsFile({{"NEW"}, {"B"}, {"C"}, {"D"}}));
+  for (const auto& [answer, expected] :
+       {std::pair{"a", appended}, {"", appended}, {"over", appended}, {"o", overwritten}}) {
+    Suite suite;
+    suite.folder.Write("data/site.ran",
+                       CountingOnly(2, SpellAmsFile({{"A"}, {"B"}, {"C"}, {"D"}}, kOtherLocality)));
+    TypeSpecimenNew(suite).Answer("C:\\DATA", "SITE", "RAN");
+    EXPECT_THAT(suite.Text(), HasSubstr("File contains  2  specimens\n\noverwrite/append (o/a)?"));
+    EXPECT_EQ(suite.Answer(answer).folder.Read("data/site.ran"), expected) << answer;
+  }
+}
+
+TEST(AmsEntry, AStoreThatFailsAsksForAnotherTargetAndKeepsWhatWasTyped) {
+  Suite suite;
+  const std::string full = SpellAmsFile(std::vector<SpelledSpecimen>(32765, {"F"}));
+  const std::string large = SpellAmsFile(std::vector<SpelledSpecimen>(20, {"L"}));
+  suite.folder.Write("FULL.RAN", full);
+  suite.folder.Write("LARGE.RAN", large);
+  suite.folder.Write("SITE.GED", GeologicalHeader(" 2  "));
+  TypeSpecimenNew(suite).LimitFileSize(1000);
+  for (const auto& [answers, cause] : {std::pair{"NOWHERE\nSITE\nRAN\n", "No such file"},
+                                       {"A:\nSITE\nRAN\n", "No such drive"},
+                                       {"\n\nRAN\n", "needs a name"},
+                                       {"\nscratch\nran\n", "scratch file"},
+                                       {"\nSITE\nged\n", "geological file"},
+                                       {"\nFULL\nRAN\na\n", "at most 32765"},
+                                       {"\nLARGE\nRAN\na\n", "too large"}}) {
+    const std::vector<std::string> rows = suite.Type(answers).Rows();
+    EXPECT_THAT(std::vector(rows.end() - 5, rows.end()),
+                ElementsAre(HasSubstr(cause), "wrong input, repeat, please", "",
+                            "path (without FileName and EXT) for created file", "?"));
+  }
+  const Folder elsewhere;
+  suite.Answer(elsewhere.Path().native(), "site", "ran");
+  EXPECT_EQ(elsewhere.Read("site.ran"), SpellAmsFile({{"NEW"}}));
+  EXPECT_TRUE(suite.folder.Read("FULL.RAN") == full && suite.folder.Read("LARGE.RAN") == large);
+}
+
+TEST(GeologicalEntry, StoresLinesOfTextAndLeavesTheStrikeOpen) {
+  Suite suite;
+  suite.StartOn("veskin3", "", kTypeGeological).Type(kQuarryAnswers).Answer("r");
+  suite.Answer("BOTH", "359.6,-2.5", "ba", "120,35", "200,10", "cx", "1,2", "3,4");
+  suite.Answer("MISTYPED", "1,1", "BA", "1,1", "1,1", "CX", "1,1", "1,1", "R", "10,20", "");
+  suite.Answer("STRIKES", "10,20", "b0", "30,40", "00", "50,60");
+  suite.Answer("ONE SET", "10,20", "ss", "30,40", "50,60", "");
+  suite.Answer("0", "SITE", "");
+  EXPECT_EQ(suite.Program(), "korvane3");
+  EXPECT_EQ(suite.folder.Read("SITE.GED"),
+            GeologicalHeader(" 6  ") +
+                "BOTH         360  -2BA   120  35 200  10CX     1   2   3   4  \r\n"
+                "MISTYPED      10  2000     0   0   0   000     0   0   0   0  \r\n"
+                "STRIKES       10  20B0    30  40   0   000    50  60   0   0  \r\n"
+                "ONE SET       10  20SS    30  40  50  6000     0   0   0   0  \r\n");
+}
+
+TEST(GeologicalEntry, AppendsUpToTheLimitOfTheCountAndThenAsksForAnotherFile) {
+  const std::string old = "OLD            1   200     0   0   0   000     0   0   0   0  \r\n";
+  const std::string typed = "NEW           10  2000     0   0   0   000     0   0   0   0  \r\n";
+  std::string records;
+  for (int i = 0; i < 996; ++i) records += old;
+  Suite suite;
+  suite.folder.Write("SITE.GED", GeologicalHeader("998 ") + records + old);
+  const auto append = [&] {
+    suite.StartOn("veskin3", "", kTypeGeological).Type(kQuarryAnswers);
+    suite.Answer("NEW", "10,20", "", "0", "SITE", suite.folder.Path().native(), "A");
+  };
+  append();
+  append();
+  EXPECT_THAT(suite.Text(), HasSubstr("at most 997 specimens\nwrong input, repeat, please\n\n"
+                                      "File Name for the Created File"));
+  suite.Answer("MORE", "C:\\");
+  EXPECT_TRUE(suite.folder.Read("SITE.GED") == GeologicalHeader(" 999") + records + typed);
+  EXPECT_EQ(suite.folder.Read("MORE.GED"), GeologicalHeader(" 3  ") + typed);
+}
+
+TEST(Editor, ReturnsAtOnceFromAnUnknownOperationAndNamesAFileThatIsMissing) {
+  Suite suite;
+  EXPECT_EQ(suite.StartOn("veskin3", "SITE.RAN", 8).Program(), "korvane3");
+  for (const int operation : {1, 2, 5, 6, 7}) {
+    EXPECT_THAT(suite.StartOn("veskin3", "SITE.RAN", operation).Row(2), HasSubstr("C:\\SITE.RAN"));
+    EXPECT_EQ(suite.Press(Key::Enter).Program(), "korvane3");
+  }
+  EXPECT_THAT(suite.folder.Names(), ElementsAre("anifile.sav"));
+}
+
+}  // namespace
+}  // namespace korvane::test

@@ -1,0 +1,158 @@
+#include "veskin3/transformation.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "support/spelled_records.h"
+#include "support/suite.h"
+
+namespace korvane::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+constexpr int kTransform = 5;
+constexpr int kCopyLocality = 6;
+
+/// The default tensor with its axis 1 plunging 30 degrees to the east.
+constexpr std::array<float, 6> kPlungingEast = {1, 1.125, 0.875, 0, 0.2165064, 0};
+
+constexpr std::string_view kPlainLine =
+    "A1            90  30BA   120  35 200  1000     0   0   0   0";
+
+std::string LocalityWith(std::string_view parameters) {
+  return std::string(kQuarry.substr(0, 46)).append(parameters);
+}
+
+std::string OneRecordGeology(std::string_view line, std::string_view locality = kQuarry) {
+  return std::string(" 3  ").append(locality).append("\r\n").append(line) + "  \r\n";
+}
+
+std::string Unlocated(const std::vector<SpelledSpecimen>& specimens) {
+  return SpellAmsFile(specimens, std::string(58, '\0'));
+}
+
+TEST(Transformation, FollowsEachOrientationParameter) {
+  struct Case {
+    std::string_view parameters;
+    std::string_view line;
+    SpelledSpecimen expected;
+  };
+  for (const auto& [parameters, line, expected] : {
+           Case{"6  0  6  0  ",
+                "A1            90  30B0    30  40   0   0CX     1   2   3   4",
+                {"A1", {"B0", {30, 40, 300, 0}}, {"CX", {1, 2, 3, 4}}, kPlungingEast}},
+           Case{"6  90 3  10 ",
+                "A1             0  60B0    30  40   0   000     0   0   0   0",
+                {"A1", {"B0", {20, 40, 290, 0}}, {}, kPlungingEast}},
+           Case{"9  0  6  -90",
+                "A1            90  30BAXX45.7  40  50  60C0   100  80   0   0",
+                {"A1",
+                 {"BA", {136, 40, 50, 60}},
+                 {"C0", {190, 80, 100, 0}},
+                 {1.25, 0.9375, 0.8125, 0, 0.1082532, 0}}},
+       }) {
+    Suite suite;
+    suite.folder.Write("SITE.RAN", Unlocated({{"A1", {"SS"}}}));
+    suite.folder.Write("site.ged", OneRecordGeology(line, LocalityWith(parameters)));
+    const std::vector<Paused> pauses =
+        suite.StartOn("veskin3", "SITE.RAN", kTransform).TakePauses();
+    ASSERT_THAT(pauses, SizeIs(1));
+    EXPECT_THAT(RowsOf(pauses[0].screen), ElementsAre("", "Transformation completed"));
+    EXPECT_EQ(WithTensorNear(suite.folder.Read("SITE.RAN"), 2, expected.tensor),
+              SpellAmsFile({expected}, LocalityWith(parameters)));
+  }
+}
+
+TEST(Transformation, TheExactNameWinsAndThenTheLongestThatIsContained) {
+  GeologicalFile geology;
+  for (const char* name : {"   ", "A1 ", "A10", "B", "B7", "-2", "A10"}) {
+    geology.specimens.push_back({name});
+  }
+  const veskin3::Partners partners(geology);
+  for (const auto& [name, index] :
+       {std::pair{"A10  ", 2}, {"A1", 1}, {"A10-1", 2}, {"A11", 1}, {"XB7-2", 4}, {"B8", 3}}) {
+    EXPECT_EQ(partners.Of(name), &geology.specimens[index]) << name;
+  }
+  EXPECT_EQ(partners.Of("C1"), nullptr);
+}
+
+TEST(Transformation, RotatesASecondTimeOnlyWhenToldToIgnoreTheCodes) {
+  Suite suite;
+  const std::string before = CountingOnly(1, Unlocated({{"A1"}, {"A1 left", {"SS"}}}));
+  suite.folder.Write("SITE.RAN", before);
+  suite.folder.Write("SITE.GED", OneRecordGeology(kPlainLine));
+  EXPECT_THAT(
+      suite.StartOn("veskin3", "SITE.RAN", kTransform).Rows(),
+      ElementsAre("At Least one Specimen has not First Code SS Indicating",
+                  "Specimen Coordinate System", "", "Ignore/Supress Transformation (I/S)?"));
+  EXPECT_EQ(suite.Answer("").folder.Read("SITE.RAN"), before);
+
+  suite.StartOn("veskin3", "SITE.RAN", kTransform).Answer("i");
+  EXPECT_EQ(WithTensorNear(suite.folder.Read("SITE.RAN"), 2, kPlungingEast),
+            CountingOnly(1, SpellAmsFile({{"A1", {"BA", {120, 35, 200, 10}}, {}, kPlungingEast},
+                                          {"A1 left", {"SS"}}})));
+}
+
+TEST(Transformation, ASpecimenWithoutPartnerIsNamedAndNothingChanges) {
+  Suite suite;
+  const std::string before = Unlocated({{"A1", {"SS"}}, {"B2", {"SS"}}});
+  suite.folder.Write("SITE.RAN", before);
+  suite.folder.Write("SITE.GED", OneRecordGeology(kPlainLine));
+  const std::vector<Paused> pauses = suite.StartOn("veskin3", "SITE.RAN", kTransform).TakePauses();
+  ASSERT_THAT(pauses, SizeIs(1));
+  EXPECT_EQ(pauses[0].duration, 5s);
+  EXPECT_THAT(RowsOf(pauses[0].screen),
+              ElementsAre("Specimen B2           has no Geological (Angle) Data",
+                          "Transformation Supressed"));
+  EXPECT_EQ(suite.folder.Read("SITE.RAN"), before);
+}
+
+TEST(Transformation, UnusableDataAreReportedAndNothingChanges) {
+  struct Case {
+    int operation;
+    std::optional<std::string> geology;
+    std::string_view cause;
+    float k11 = 1;
+  };
+  const auto with_field = [](std::size_t offset, const char* field) {
+    return OneRecordGeology(std::string(kPlainLine).replace(offset, 4, field));
+  };
+  for (const Case& flawed : {
+           Case{kTransform, std::nullopt, "C:\\SITE.GED: No such file"},
+           Case{kCopyLocality, std::nullopt, "C:\\SITE.GED: No such file"},
+           Case{kCopyLocality, "", "no locality data"},
+           Case{kTransform, with_field(12, "%345"), "A1 of C:\\SITE.RAN: Its angle %345"},
+           Case{kTransform, with_field(28, "9E30"), "Its angle 9E30"},
+           Case{kTransform, OneRecordGeology(kPlainLine), "A component", NAN},
+       }) {
+    Suite suite;
+    const std::string before = SpellAmsFile({{"A1", {"SS"}, {}, {flawed.k11, 1, 1}}});
+    suite.folder.Write("SITE.RAN", before);
+    if (flawed.geology) suite.folder.Write("SITE.GED", *flawed.geology);
+    EXPECT_THAT(suite.StartOn("veskin3", "SITE.RAN", flawed.operation).Text(),
+                HasSubstr(std::string(flawed.cause)));
+    EXPECT_THAT(suite.TakePauses(), SizeIs(0));
+    EXPECT_EQ(suite.folder.Read("SITE.RAN"), before);
+    EXPECT_EQ(suite.folder.Has("SITE.GED"), flawed.geology.has_value());
+  }
+}
+
+TEST(LocalityCopy, TakesEveryFieldWholeAndNothingElse) {
+  Suite suite;
+  const std::vector<SpelledSpecimen> specimens = {{"A1", {"SS"}}, {"left over"}};
+  suite.folder.Write("SITE.ARE", CountingOnly(1, SpellPooledFile(specimens)));
+  suite.folder.Write("SITE.GED", OneRecordGeology(kPlainLine));
+  const std::vector<Paused> pauses =
+      suite.StartOn("veskin3", "SITE.ARE", kCopyLocality).TakePauses();
+  ASSERT_THAT(pauses, SizeIs(1));
+  EXPECT_THAT(RowsOf(pauses[0].screen), ElementsAre("", "Copying Completed"));
+  EXPECT_EQ(suite.folder.Read("SITE.ARE"), CountingOnly(1, SpellAmsFile(specimens, kQuarry, ' ')));
+}
+
+}  // namespace
+}  // namespace korvane::test
