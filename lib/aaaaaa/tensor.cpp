@@ -1,6 +1,7 @@
 #include "aaaaaa/tensor.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "aaaaaa/eigen.h"
 
@@ -26,6 +27,17 @@ TensorComponents ComponentsOf(const Matrix3& tensor) {
   std::ranges::transform(TensorMatrixVector(tensor), components.begin(),
                          [](double component) { return static_cast<float>(component); });
   return components;
+}
+
+Matrix3 MeanOf(std::span<const Matrix3> tensors) {
+  return std::accumulate(tensors.begin(), tensors.end(), Matrix3{}) /
+         static_cast<double>(tensors.size());
+}
+
+Matrix3 MeanOuterProduct(std::span<const Vector3> directions) {
+  Matrix3 sum;
+  for (const Vector3& direction : directions) sum += OuterProduct(direction);
+  return sum / static_cast<double>(directions.size());
 }
 
 PrincipalAxes PrincipalAxes::Rotated(const Matrix3& rotation) const {

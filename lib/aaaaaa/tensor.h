@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "aaaaaa/direction.h"
 #include "aaaaaa/matrix.h"
@@ -18,6 +19,13 @@ Matrix3 MatrixOf(const TensorComponents& components);
 
 /// Rounds to single precision; what is too large for it becomes infinite.
 TensorComponents ComponentsOf(const Matrix3& tensor);
+
+/// Component by component, of at least one tensor.
+Matrix3 MeanOf(std::span<const Matrix3> tensors);
+
+/// The orientation tensor of at least one unit vector: the mean of their outer products, so their
+/// sense does not matter. Its principal values add up to 1.
+Matrix3 MeanOuterProduct(std::span<const Vector3> directions);
 
 /// The principal values K1 >= K2 >= K3 of a tensor, and its axes.
 struct PrincipalAxes {

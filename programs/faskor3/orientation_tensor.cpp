@@ -24,9 +24,7 @@ PrincipalAxes OfPlanes(const PrincipalAxes& poles) {
 
 OrientationTensor OrientationTensorOf(Element element, std::span<const Vector3> directions) {
   if (directions.empty()) return {};
-  Matrix3 sum;
-  for (const Vector3& direction : directions) sum += OuterProduct(direction);
-  const PrincipalAxes of_lines = PrincipalAxesOf(sum / static_cast<double>(directions.size()));
+  const PrincipalAxes of_lines = PrincipalAxesOf(MeanOuterProduct(directions));
   const PrincipalAxes axes = element == Element::Foliation ? OfPlanes(of_lines) : of_lines;
 
   const auto [t1, t2, t3] = axes.values;

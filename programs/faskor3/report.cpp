@@ -42,8 +42,9 @@ void WriteBlock(ColumnWriter& out, const Columns& columns, std::string_view labe
 
   out.Tab(columns.parameters).Write("     QL     QF     QI     QT       QP");
   out.Tab(columns.eigenvalues);
-  for (const std::optional<double>& value : tensor.values)
+  for (const std::optional<double>& value : tensor.values) {
     out.Write(Formatted("######.###", value));
+  }
 
   out.Line().Tab(columns.parameters);
   for (const auto& parameter : {tensor.linear, tensor.planar, tensor.random, tensor.shape}) {

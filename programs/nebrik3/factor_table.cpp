@@ -46,12 +46,12 @@ FactorTable TabulateFactors(std::span<const AmsSpecimenRecord> specimens,
 
   FactorTable table;
   std::vector<double> mean_values;
-  Matrix3 tensor_sum;
+  std::vector<Matrix3> tensors;
   for (const AmsSpecimenRecord& record : specimens) {
     const Matrix3 tensor = LoadTensorFromRecord(record);
     table.specimens.push_back({record.ListedName(), {record.TensorMean(), factors_of(tensor)}});
     mean_values.push_back(record.TensorMean());
-    tensor_sum += tensor;
+    tensors.push_back(tensor);
   }
 
   const ColumnStatistics of_means = StatisticsOf(mean_values);
@@ -62,7 +62,7 @@ FactorTable TabulateFactors(std::span<const AmsSpecimenRecord> specimens,
     table.average.factors[slot] = of_factor.average;
     table.deviation.factors[slot] = of_factor.deviation;
   }
-  table.mean_tensor = factors_of(tensor_sum / static_cast<double>(specimens.size()));
+  table.mean_tensor = factors_of(MeanOf(tensors));
   return table;
 }
 

@@ -2,19 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace korvane::telvo3 {
 
 StatisticsResultTable ComputeEllwoodWhitneyStatistics(std::span<const Matrix3> tensors) {
-  std::array<Matrix3, 3> sums;
+  std::array<std::vector<Vector3>, 3> directions;
   for (const Matrix3& tensor : tensors) {
     const Matrix3 vectors = PrincipalAxesOf(tensor).vectors;
-    for (std::size_t i = 0; i < 3; ++i) sums[i] += OuterProduct(vectors.Column(i));
+    for (std::size_t i = 0; i < 3; ++i) directions[i].push_back(vectors.Column(i));
   }
 
   StatisticsResultTable results;
   for (std::size_t i = 0; i < 3; ++i) {
-    const auto [values, vectors] = PrincipalAxesOf(sums[i] / static_cast<double>(tensors.size()));
+    const auto [values, vectors] = PrincipalAxesOf(MeanOuterProduct(directions[i]));
     // For identical axes, rounding can leave the largest eigenvalue just above 1.
     const double scatter = Degrees(std::acos(std::min(values[0], 1.0)));
     results.axes[i] = {

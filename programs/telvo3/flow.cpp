@@ -72,25 +72,29 @@ std::optional<StatisticsResultTable> ComputeOrDeny(Console& console, Method meth
   return BootstrapOrDeny(console, tensors, random);
 }
 
+enum class NextStep { WalkThrough, FinalPlot, NewSelection, MainMenu };
+
 /// Names the keys of the first plot and waits for one of them.
-Key AskHowToGoOn(Console& console) {
+NextStep AskHowToGoOn(Console& console) {
   int row = 7;
   for (const std::string_view line : {"Ins - walk through", "      specimens", "CR - black & white",
                                       "End - new select", "ESC - return"}) {
     console.At(row++, 62).Write(line);
   }
   for (;;) {
-    const Key key = console.WaitKey();
-    if (key == Key::Insert || key == Key::Enter || key == Key::End || key == Key::Escape)
-      return key;
+    switch (console.WaitKey()) {
+      case Key::Insert: return NextStep::WalkThrough;
+      case Key::Enter: return NextStep::FinalPlot;
+      case Key::End: return NextStep::NewSelection;
+      case Key::Escape: return NextStep::MainMenu;
+      default: break;
+    }
   }
 }
 
-enum class Sequel { NewSelection, MainMenu };
-
-/// One selection, from its first plot to its report.
-Sequel Analyse(Platform& platform, const Task& task, const PlottingOptions& options,
-               GaussRandom& random) {
+/// One selection, from its first plot to its report. It leads to a new one or to the main menu.
+NextStep Analyse(Platform& platform, const Task& task, const PlottingOptions& options,
+                 GaussRandom& random) {
   Console& console = platform.console;
   const std::string path = task.chosen.Path();
   const std::string title = task.chosen.BaseName();
@@ -104,10 +108,9 @@ Sequel Analyse(Platform& platform, const Task& task, const PlottingOptions& opti
       ComputeOrDeny(console, task.method, options, TensorsOf(specimens), random);
   if (results) plot.DrawMeanAxes(task.method, *results, kInColour);
 
-  const Key key = AskHowToGoOn(console);
-  if (key == Key::End) return Sequel::NewSelection;
-  if (key == Key::Escape) return Sequel::MainMenu;
-  if (key == Key::Insert) {
+  const NextStep next = AskHowToGoOn(console);
+  if (next == NextStep::NewSelection || next == NextStep::MainMenu) return next;
+  if (next == NextStep::WalkThrough) {
     WalkThroughSpecimens(platform, plot, specimens);
     WriteScratchFiles(platform.files, path, task.file.header, specimens);
   }
@@ -121,7 +124,7 @@ Sequel Analyse(Platform& platform, const Task& task, const PlottingOptions& opti
     WriteReportFile(platform.files, path, report);
   }
   console.WaitKey();
-  return Sequel::MainMenu;
+  return NextStep::MainMenu;
 }
 
 }  // namespace
@@ -138,7 +141,7 @@ void RunDirectionStatistics(Platform& platform) {
       AskSystemCodes(console, task.chosen.BaseName(), letters, task.symbols);
   GaussRandom random;
   while (const auto options = PlottingOptionsDialog(platform, codes, letters, task.symbols)) {
-    if (Analyse(platform, task, *options, random) == Sequel::MainMenu) break;
+    if (Analyse(platform, task, *options, random) == NextStep::MainMenu) break;
   }
   console.SetMode(ScreenMode::Text);
 }

@@ -82,8 +82,8 @@ void NetPlot::DrawTitles(Colour colour) const {
 
 void NetPlot::DrawTicks(Colour colour) const {
   constexpr double kTick = 0.02;
-  for (int inclination = 10; inclination < 90; inclination += 10) {
-    const double radius = std::sqrt(1 - std::sin(Radians(inclination)));
+  for (int tens = 1; tens < 9; ++tens) {
+    const double radius = EqualAreaPoint(Direction{.inclination = 10.0 * tens}).y;
     for (const double along : {radius, -radius}) {
       graphics_.Line({along, -kTick}, {along, kTick}, colour);
       graphics_.Line({-kTick, along}, {kTick, along}, colour);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 namespace korvane::telvo3 {
 
@@ -34,8 +33,7 @@ std::vector<Vector3> ConfidenceOutline(const AxisRegion& region, int steps) {
 // Normed components lie near 1 and differ by as little as 1e-4, so every method sums its products
 // from these deviations: a plain sum of squares would cancel to noise, or below zero.
 MeanTensor::MeanTensor(std::span<const Matrix3> tensors) {
-  const Matrix3 mean = std::accumulate(tensors.begin(), tensors.end(), Matrix3{}) /
-                       static_cast<double>(tensors.size());
+  const Matrix3 mean = MeanOf(tensors);
   axes = PrincipalAxesOf(mean);
   const Matrix3 to_principal_frame = axes.vectors.Transposed();
   deviations.reserve(tensors.size());
