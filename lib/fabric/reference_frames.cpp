@@ -35,16 +35,22 @@ std::optional<Direction> LineationOf(const FabricSet& set) {
   return Direction{static_cast<double>(set.trend), static_cast<double>(set.plunge)};
 }
 
-std::optional<Plane> FindFoliation(const AmsSpecimenRecord& record, char letter) {
+std::optional<FabricSet> FindFabricSet(const AmsSpecimenRecord& record, char StructureCode::*kind,
+                                       char letter) {
   const auto& [first, second] = record.fabric;
-  if (second.code.foliation == letter) return FoliationOf(second);
-  return first.code.foliation == letter ? FoliationOf(first) : std::nullopt;
+  if (second.code.*kind == letter) return second;
+  if (first.code.*kind == letter) return first;
+  return std::nullopt;
+}
+
+std::optional<Plane> FindFoliation(const AmsSpecimenRecord& record, char letter) {
+  const std::optional<FabricSet> set = FindFabricSet(record, &StructureCode::foliation, letter);
+  return set ? FoliationOf(*set) : std::nullopt;
 }
 
 std::optional<Direction> FindLineation(const AmsSpecimenRecord& record, char letter) {
-  const auto& [first, second] = record.fabric;
-  if (second.code.lineation == letter) return LineationOf(second);
-  return first.code.lineation == letter ? LineationOf(first) : std::nullopt;
+  const std::optional<FabricSet> set = FindFabricSet(record, &StructureCode::lineation, letter);
+  return set ? LineationOf(*set) : std::nullopt;
 }
 
 std::optional<Plane> FindPalaeoPlaneShort(const AmsSpecimenRecord& record, std::string_view code) {

@@ -31,6 +31,11 @@ struct Plane {
 std::optional<Plane> FoliationOf(const FabricSet& set);
 std::optional<Direction> LineationOf(const FabricSet& set);
 
+/// The set of a specimen whose foliation or lineation (`kind`) has this letter, whatever its
+/// angles.
+std::optional<FabricSet> FindFabricSet(const AmsSpecimenRecord& record, char StructureCode::*kind,
+                                       char letter);
+
 /// The element of a specimen that has this letter, as stored.
 std::optional<Plane> FindFoliation(const AmsSpecimenRecord& record, char letter);
 std::optional<Direction> FindLineation(const AmsSpecimenRecord& record, char letter);

@@ -148,6 +148,11 @@ std::optional<std::string> Files::ReadScratch(std::string_view name) const {
   return ReadHostFile(working_directory_ / name, name);
 }
 
+void Files::RemoveScratch(std::string_view name) const {
+  std::error_code ignored;
+  fs::remove(working_directory_ / name, ignored);
+}
+
 bool Files::IsScratch(std::string_view path) const {
   return IsScratchName(Resolve(path).filename().native());
 }

@@ -50,6 +50,8 @@ class Files {
   void WriteScratch(std::string_view name, std::string_view contents) const;
   /// What WriteScratch would replace; none when no file has exactly this name.
   std::optional<std::string> ReadScratch(std::string_view name) const;
+  /// Deletes it, if it is there. One that cannot be deleted stays, which harms nothing.
+  void RemoveScratch(std::string_view name) const;
   /// Whether a path leads to the name of one of the suite's scratch files, where no data may go.
   bool IsScratch(std::string_view path) const;
 
