@@ -1,0 +1,108 @@
+#include "gundra3/frame.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "text/strings.h"
+
+namespace korvane::gundra3 {
+namespace {
+
+constexpr double kHeadroom = 1.2;  // the window reaches a fifth beyond the maxima
+constexpr DashPattern kDashed = 0xFF00;
+constexpr int kKeyPanelEdge = 64 * Screen::kCellWidth;
+
+/// Moves the text sideways where it would leave the screen or pass the pixel column `edge`.
+void DrawLabel(Platform& platform, const WorldWindow& window, Point corner, std::string_view text,
+               double edge = Screen::kWidth) {
+  Point pixel = platform.graphics.ToPixels(corner);
+  pixel.x = std::max(std::min(pixel.x, edge - platform.lettering.WidthOf(text)), 0.0);
+  platform.graphics.ClearWindow();
+  platform.lettering.Draw(pixel, text);
+  platform.graphics.SetWindow(window);
+}
+
+}  // namespace
+
+Frame::Frame(const PlotKind& kind, Axes axes, std::string title)
+    : kind_(kind),
+      axes_(std::move(axes)),
+      title_(std::move(title)),
+      origin_{axes_.x.Minimum(), axes_.y.Minimum()},
+      reach_{axes_.x.Extent() * kHeadroom, axes_.y.Extent() * kHeadroom},
+      window_{origin_.x - reach_.x / 10, origin_.y - reach_.y / 8, origin_.x + reach_.x,
+              origin_.y + reach_.y} {
+  corner_ = {window_.right - reach_.x / 50, window_.top - reach_.y / 8};
+  if (kind.layout == Layout::TAgainstP) {
+    window_.bottom = -1.2;
+    window_.top = 1.2;
+    corner_.y = 1;
+  }
+}
+
+void Frame::Draw(Platform& platform) const {
+  platform.console.SetForeground(Colour::White);
+  platform.graphics.SetWindow(window_);
+  if (kind_.layout == Layout::TAgainstP) {
+    DrawPTFrame(platform);
+  } else {
+    DrawBoxFrame(platform);
+  }
+  DrawLabel(platform, window_, {window_.left + Across(0.4), window_.top - Upwards(0.01)}, title_,
+            kKeyPanelEdge);
+}
+
+void Frame::DrawBoxFrame(Platform& platform) const {
+  Graphics& graphics = platform.graphics;
+  graphics.Box(origin_, corner_);
+  for (const Tick& tick : axes_.x.ticks) {
+    graphics.Line({tick.value, origin_.y}, {tick.value, origin_.y + reach_.y / 40});
+    graphics.Line({tick.value, corner_.y}, {tick.value, corner_.y - reach_.y / 40});
+  }
+  if (kind_.layout == Layout::BoxWithDiagonal) {
+    const double end = std::min(axes_.x.Maximum(), axes_.y.Maximum());
+    graphics.Line(origin_, {end, end}, {}, kDashed);
+  }
+  DrawXLabels(platform, origin_.y, 2);
+  DrawYTicks(platform, {Across(-0.002), Upwards(0.02)});
+  const double indent = Across(Width(axes_.y.name) <= 2 ? 0.025 : 0.01);
+  DrawLabel(platform, window_, {window_.left + indent, window_.top - Upwards(0.01)}, axes_.y.name);
+}
+
+void Frame::DrawPTFrame(Platform& platform) const {
+  Graphics& graphics = platform.graphics;
+  const double left = origin_.x;
+  const double right = corner_.x;
+  // The left edge has a gap for the first label of the x axis.
+  graphics.Polyline(std::array<Point, 6>{
+      {{left, -0.2}, {left, -1}, {right, -1}, {right, 1}, {left, 1}, {left, -0.05}}});
+  graphics.Line({left, 0}, {right, 0});
+  for (const Tick& tick : axes_.x.ticks) graphics.Line({tick.value, -0.03}, {tick.value, 0.04});
+  DrawXLabels(platform, 0, 4);
+  DrawYTicks(platform, {Across(0.002), Upwards(0.025)});
+  DrawLabel(platform, window_, {window_.left + Across(0.025), window_.top}, axes_.y.name);
+}
+
+void Frame::DrawXLabels(Platform& platform, double axis_level, int longest_short_name) const {
+  const double level = axis_level - Upwards(0.03);
+  const double name_room = Across(Width(axes_.x.name) <= longest_short_name ? 1.0 / 17 : 0.1);
+  // Inside the frame, the name must keep clear of its right edge.
+  const double edge = kind_.layout == Layout::TAgainstP ? platform.graphics.ToPixels(corner_).x - 4
+                                                        : Screen::kWidth;
+  DrawLabel(platform, window_, {window_.right - name_room, level}, axes_.x.name, edge);
+  const double half_label = Across(kind_.x.scale == Scale::Engineering ? 0.07 : 0.03);
+  for (const Tick& tick : axes_.x.ticks) {
+    DrawLabel(platform, window_, {tick.value - half_label, level}, tick.label);
+  }
+}
+
+void Frame::DrawYTicks(Platform& platform, Point label_shift) const {
+  for (const auto& [y, label] : axes_.y.ticks) {
+    platform.graphics.Line({origin_.x, y}, {origin_.x + reach_.x / 60, y});
+    platform.graphics.Line({corner_.x, y}, {corner_.x - reach_.x / 60, y});
+    DrawLabel(platform, window_, {window_.left + label_shift.x, y + label_shift.y}, label);
+  }
+}
+
+}  // namespace korvane::gundra3

@@ -1,0 +1,5 @@
+#include "gundra3/flow.h"
+
+int main() {
+  return korvane::RunMenuEntry(korvane::gundra3::RunParameterPlot);
+}

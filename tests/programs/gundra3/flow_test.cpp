@@ -1,0 +1,199 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "support/specimens.h"
+#include "support/suite.h"
+#include "text/strings.h"
+
+namespace korvane::test {
+namespace {
+
+using enum Key;
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr int kFilled = 81;  // the pixels of a filled square
+
+AmsSpecimenRecord WithLAndF(std::string_view name, double l, double f) {
+  return Specimen(name, {l, 1, 1 / f});
+}
+
+class ParameterPlot : public testing::Test {
+ protected:
+  ParameterPlot() { specimens[2].norming_factor = 0; }
+
+  Suite& Start(int kind, std::string_view name = "site.ran") {
+    suite.folder.Write(name, AmsBytes(specimens));
+    return suite.StartOn("gundra3", name, kind);
+  }
+
+  Suite& StartScanning() { return Start(1).Answer("1.5", "E", "1.5", "E").Press(Insert); }
+
+  /// The pixels of a colour around the point of an L-F plot whose axes end at 1.5.
+  int PixelsAt(double l, double f, Colour colour = Colour::White) const {
+    const auto x = static_cast<int>(std::lround((f - 0.94) / 0.66 * 639));
+    const auto y = static_cast<int>(std::lround((1.6 - l) / 0.675 * 479));
+    return CountPixels(suite.Shown(), colour, {x - 6, y - 6, x + 6, y + 6});
+  }
+
+  Colour ListColour(int row) const { return suite.Shown().CellAt({row, 68}).colours.foreground; }
+
+  std::vector<AmsSpecimenRecord> specimens = {WithLAndF("A", 1.1, 1.3), WithLAndF("B", 1.4, 1.2),
+                                              WithLAndF("BAD", 2, 2), WithLAndF("D", 1.2, 1.4996)};
+  Suite suite;
+};
+
+TEST_F(ParameterPlot, AsksForTheAxesPlotsAndReturnsToTheMenu) {
+  suite.folder.Write("scratch.ran", "left over");
+  Start(1).Answer("1.50", "1.25", "e", "1.5", "E");
+  EXPECT_THAT(suite.Labels(), testing::UnorderedElementsAre("F", "1.00", "1.25", "1.50", "L", "1.0",
+                                                            "1.5", "SITE"));
+  EXPECT_EQ(PixelsAt(1.1, 1.3), kFilled);
+  EXPECT_EQ(PixelsAt(1.4, 1.2), kFilled);
+  EXPECT_GT(PixelsAt(1.31, 1.31) + PixelsAt(1.32, 1.32), 0) << "the diagonal";
+  EXPECT_THAT(suite.Press(Escape).Rows(),
+              ElementsAre(Blanks(64) + "Ins - scanning", Blanks(64) + "CR - clearing"));
+  EXPECT_EQ(suite.Press(Enter).Text(), "");
+  EXPECT_EQ(suite.Program(), "gundra3");
+  EXPECT_EQ(suite.Press(Enter).Program(), "korvane3");
+  EXPECT_FALSE(suite.folder.Has("scratch.ran"));
+}
+
+TEST_F(ParameterPlot, ShowsTheRangesOfPlottableSpecimensOnly) {
+  specimens.insert(specimens.begin(), Specimen("MIXED", {2, 1.5, -0.5}));
+  EXPECT_THAT(Start(1).Answer("2", "E").Rows(),
+              ElementsAre("BAD          - Defective Record (plotting denied)", "", "", "",
+                          "THE MAXIMUM F VALUE IS: 1.5", "ENTER MAXIMUM VALUE FOR F AXIS", "? 2",
+                          "DESCRIPTION OF THE F AXIS:", "AT VALUE (MAX 8 VALUES, E=>END)? E", "",
+                          "THE MAXIMUM L VALUE IS: 1.4", "ENTER MAXIMUM VALUE FOR L AXIS:", "?"));
+  EXPECT_THAT(Start(10).Rows(), Contains("THE MINIMUM Km VALUE IS: 100.0E-06"));
+  EXPECT_THAT(Start(10, "SITE.ASF").Rows(), Contains("THE MINIMUM Km VALUE IS: 100.0E+00"));
+}
+
+TEST_F(ParameterPlot, LabelsKmInEngineeringNotationOrInPowersOfTen) {
+  EXPECT_THAT(Start(11).Answer("0", "2e-4", "E").Labels(),
+              IsSupersetOf({" 0.00E+00", " 200.E-06", "Km", "T", "-0.5"}));
+
+  specimens[0].characteristic = 0;
+  Start(13).Answer("-12");
+  const std::vector<Paused> pauses = suite.TakePauses();
+  ASSERT_EQ(pauses.size(), 1);
+  EXPECT_EQ(pauses[0].duration, 3s);
+  EXPECT_THAT(pauses[0].Text(), HasSubstr("A            - Defected Record (processing denied)"));
+  EXPECT_THAT(suite.Rows(),
+              IsSupersetOf({"THE MINIMUM logKm VALUE IS:-3.999996",
+                            "ENTER MINIMUM VALUE FOR Km AXIS (input only Characteristics)",
+                            "THE MAXIMUM log Km VALUE IS:-4"}));
+  EXPECT_THAT(suite.Answer("3", "-5", "E").Labels(), IsSupersetOf({"E-12", "E-05", "E+03"}));
+}
+
+TEST_F(ParameterPlot, AsksAgainForAxesThatCannotBeDrawn) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"0.9\nE\n2\nE\n", ""},  {"1\nE\n2\nE\n", ""},        {"2\nE\n1\nE\n", ""},
+      {"2\n3\nE\n2\nE\n", ""}, {"2\nE\n2\n0.5\nE\n", " y"}, {"2\nE\n2\n3\nE\n", " Y"},
+      {"1e99\nE\n2\nE\n", ""}};
+  for (const auto& [answers, ending] : cases) {
+    const std::vector<std::string> rows = Start(1).Type(answers).Rows();
+    ASSERT_GT(rows.size(), 5) << answers;
+    EXPECT_EQ(rows[rows.size() - 5], "wrong input, repeat please" + ending) << answers;
+    EXPECT_EQ(rows[rows.size() - 2], "ENTER MAXIMUM VALUE FOR F AXIS");
+  }
+}
+
+TEST_F(ParameterPlot, DropsTheNinthMark) {
+  Start(4).Answer("11", "2", "3", "4", "5", "6", "7", "8", "9", "10");
+  EXPECT_THAT(suite.Labels(), IsSupersetOf({"1.0", "2", "9", "11"}));
+  EXPECT_THAT(suite.Labels(), Not(Contains("10")));
+}
+
+TEST_F(ParameterPlot, AsksForAReferenceFoliationOnlyWhereThereIsAChoice) {
+  EXPECT_EQ(Start(15).Program(), "korvane3");
+  const std::vector<Paused> pauses = suite.TakePauses();
+  ASSERT_EQ(pauses.size(), 1);
+  EXPECT_EQ(pauses[0].duration, 5s);
+  EXPECT_THAT(RowsOf(pauses[0].screen),
+              ElementsAre("", "No Reference Foliation Exists", "Computing and Plotting Supressed"));
+
+  specimens[0].fabric[0] = specimens[1].fabric[0] = {{'B', '0'}, 10, 20};
+  EXPECT_THAT(Start(15).Labels(), Contains("f(B)"));
+
+  specimens[1].fabric[1] = {{'C', '0'}, 10, 20};
+  suite.folder.Write("anisymb.sav", "B  bedding\r\n");
+  EXPECT_THAT(Start(15).Rows(),
+              ElementsAre("", "Code Foliation                N", "B    bedding                  2",
+                          "C                             1", "", "Code of Reference Foliation?"));
+  EXPECT_THAT(suite.Answer("c").Labels(), Contains("f(C)"));
+}
+
+TEST_F(ParameterPlot, MarkedPointsTakeTheChosenSymbol) {
+  StartScanning().Press(Down);
+  EXPECT_EQ(PixelsAt(1.1, 1.3, Colour::LightRed), kFilled);
+  suite.Press(Delete, Insert, Insert);
+  EXPECT_EQ(PixelsAt(1.4, 1.2, Colour::LightGreen), kFilled);
+  EXPECT_EQ(ListColour(3), Colour::LightGreen);
+  EXPECT_EQ(ListColour(4), Colour::LightMagenta);
+  EXPECT_EQ(ListColour(5), Colour::LightRed);
+
+  EXPECT_EQ(suite.Press(End).Row(1), Blanks(64) + "Symbol No.?");
+  EXPECT_EQ(suite.Row(23), Blanks(77) + "22");
+  EXPECT_EQ(suite.Answer("15").Row(1), Blanks(67) + "Next (Y/N)?");
+  EXPECT_EQ(PixelsAt(1.1, 1.3), 0) << "removed";
+  EXPECT_EQ(PixelsAt(1.4, 1.2), 32) << "an open square";
+
+  EXPECT_EQ(suite.Answer("y").Row(1), Blanks(67) + "START");
+  EXPECT_EQ(ListColour(3), Colour::White);
+  EXPECT_EQ(suite.Press(End).Answer("1e30", "no, thanks").Text(), "");
+  EXPECT_EQ(PixelsAt(1.4, 1.2), 32);
+  EXPECT_EQ(suite.Press(Enter).Program(), "korvane3");
+}
+
+TEST_F(ParameterPlot, AScanThatEndsWithARemovalLeavesTheWholePlot) {
+  StartScanning().Press(Down, Insert, Delete, End);
+  EXPECT_EQ(suite.Text(), "");
+  EXPECT_EQ(PixelsAt(1.1, 1.3, Colour::LightGreen), kFilled);
+  EXPECT_EQ(PixelsAt(1.2, 1.4996), kFilled) << "it lay under the list";
+  EXPECT_THAT(suite.Labels(), Contains("F"));
+}
+
+TEST_F(ParameterPlot, SurvivesAnEmptyFileAndAnUnknownKindAndKeepsDataNamedAsScratch) {
+  Start(17, "scratch.ran").Answer("-3e38", "3e38", "E").Press(Enter, Enter);
+  EXPECT_EQ(suite.folder.Read("scratch.ran"), AmsBytes(specimens));
+
+  specimens.clear();
+  EXPECT_EQ(Start(4).Answer("2", "E").Press(Insert, Down, Insert, End, Enter).Program(),
+            "korvane3");
+  EXPECT_THAT(Start(19).Text(), HasSubstr("There is no plot 19"));
+}
+
+TEST(ParameterPlots, KeepEveryLabelOnTheScreenAndApart) {
+  const std::string one = "1.25\n1.1\nE\n", zero = "0.25\n0.1\nE\n";
+  const std::string km = "0\n9e-4\n4e-4\nE\n", log_km = "-5\n-2\n-4\nE\n";
+  const std::vector<std::string> answers = {
+      one + one, zero + zero, zero + zero,  one,    one,         zero,  zero,  zero, zero,
+      km + one,  km,          log_km + one, log_km, "C\n" + one, "C\n", "C\n", km,   km};
+  for (int kind = 1; kind <= 18; ++kind) {
+    Suite suite;
+    suite.folder.Write("SLATE.RAN", Example("SLATE.RAN"));
+    suite.StartOn("gundra3", "SLATE.RAN", kind).Type(answers[kind - 1]);
+    ASSERT_THAT(suite.Row(1), HasSubstr("Ins - scanning")) << kind;
+    const std::vector<Label>& labels = suite.Shown().Labels();
+    for (auto label = labels.begin(); label != labels.end(); ++label) {
+      const PixelBox a = label->box;
+      SCOPED_TRACE(std::to_string(kind) + ": " + label->text);
+      EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right < 640 && a.bottom < 480);
+      for (auto other = labels.begin(); other != label; ++other) {
+        const PixelBox b = other->box;
+        EXPECT_TRUE(a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top)
+            << other->text;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvane::test
