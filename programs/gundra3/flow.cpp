@@ -27,9 +27,11 @@ PlotRequest RequestOf(const SelectedFileHandoff& handoff) {
   return {*kind, in_si ? 1e-6 : 1};
 }
 
-/// Not when someone keeps specimens under that name.
+/// Not when someone keeps specimens under that name. Nor beside "scratch1.ran": by this companion
+/// the direction statistics tell that file from a user's.
 bool IsScratchFileOurs(const Files& files) {
-  return DecodeAmsFile(files.ReadScratch(kScratchFile).value_or("")).specimens.empty();
+  return !files.ReadScratch("scratch1.ran") &&
+         DecodeAmsFile(files.ReadScratch(kScratchFile).value_or("")).specimens.empty();
 }
 
 /// None when the file has no foliations.
