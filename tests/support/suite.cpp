@@ -174,7 +174,8 @@ void Suite::RunUntilKeyIsWanted() {
       case MessageKind::Frame: screen_ = Screen::Unpack(message->payload); break;
       case MessageKind::Beep: ++beeps_; break;
       case MessageKind::Pause:
-        pauses_.push_back({std::chrono::milliseconds(message->Value<std::int32_t>()), screen_});
+        pauses_.push_back(
+            {std::chrono::milliseconds(message->Value<std::int32_t>()), screen_, PeakMemory()});
         channel_->Send(MessageKind::Ready);
         break;
       default: return;

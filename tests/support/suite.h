@@ -21,6 +21,7 @@ namespace korvane::test {
 struct Paused {
   std::chrono::milliseconds duration;
   Screen screen;
+  std::size_t peak_memory = 0;  ///< see Suite::PeakMemory
 
   std::string Text() const { return TextOf(screen); }
 };
