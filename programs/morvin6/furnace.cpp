@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace korvane::morvin6 {
 namespace {
@@ -16,10 +17,13 @@ class FurnaceBranch {
   }
 
   /// The readings start at the turning point. Beyond the third from either end, its value serves.
-  static FurnaceBranch Cooling(std::span<const Reading> readings) {
+  /// None when that leaves nothing between: the last readings of a run that was only heated often
+  /// step back a little, and their value must not be taken for that of the whole way down.
+  static std::optional<FurnaceBranch> Cooling(std::span<const Reading> readings) {
+    constexpr std::size_t kMargin = 2;
     const std::size_t last = readings.size() - 1;
-    const std::size_t margin = std::min<std::size_t>(2, last);
-    return {readings, -1, readings[margin], readings[last - margin]};
+    if (last <= 2 * kMargin) return std::nullopt;
+    return FurnaceBranch{readings, -1, readings[kMargin], readings[last - kMargin]};
   }
 
   float ValueAt(float temperature) {
@@ -97,11 +101,10 @@ Curve SubtractFurnaceCurve(const Curve& specimen, const Curve& furnace) {
   const std::span readings(furnace);
   const std::size_t furnace_turn = TurningPoint(readings.subspan(1)) + 1;
   FurnaceBranch heating = FurnaceBranch::Heating(readings.first(furnace_turn + 1));
-  FurnaceBranch cooling = FurnaceBranch::Cooling(readings.subspan(furnace_turn));
+  FurnaceBranch cooling = FurnaceBranch::Cooling(readings.subspan(furnace_turn)).value_or(heating);
 
   // The specimen's turning point is corrected as the first of its cooling branch.
-  const bool was_cooled = furnace_turn + 1 < furnace.size();
-  const std::size_t first_cooling = was_cooled ? TurningPoint(specimen) : specimen.size();
+  const std::size_t first_cooling = TurningPoint(specimen);
   Curve corrected = specimen;
   for (std::size_t i = 0; i < corrected.size(); ++i) {
     corrected[i].value -= (i < first_cooling ? heating : cooling).ValueAt(corrected[i].temperature);

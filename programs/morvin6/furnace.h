@@ -24,8 +24,8 @@ Curve RunningMeanSmoothing(const Curve& curve);
 double SmoothingDeviation(const Curve& measured, const Curve& smoothed);
 
 /// The specimen less the furnace's value at the same temperature of the same branch. Beyond the
-/// ends of a branch its end value serves; a furnace that was never cooled serves with its heating
-/// branch for both. The furnace curve must have at least two points.
+/// ends of a branch its end value serves; a furnace with fewer than five points after its turning
+/// point serves with its heating branch for both. The furnace curve must have at least two points.
 Curve SubtractFurnaceCurve(const Curve& specimen, const Curve& furnace);
 
 }  // namespace korvane::morvin6

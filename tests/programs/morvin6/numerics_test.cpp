@@ -54,7 +54,11 @@ TEST(Furnace, IsSubtractedBranchByBranch) {
   EXPECT_THAT(corrected(Joined(heating, cooling)),
               ElementsAre(1, 3.5, 2.5, 7, 15, 15, 12.5, 14.5, 12));
   EXPECT_THAT(corrected(heating), ElementsAre(1, 3.5, 2.5, 7, 7, 5.5, 2.5, 4.5, 1.5));
-  EXPECT_THAT(corrected(Joined(heating, {{690, -8}})), ElementsAre(1, 3.5, 2.5, 7, 8, 7, 7, 7, 7));
+  // A few readings that step back at the top make no cooling branch.
+  for (const int last : {699, 696}) {
+    const Curve tail = Sampled(699, last, -1, [](int) { return -8; });
+    EXPECT_EQ(corrected(Joined(heating, tail)), corrected(heating));
+  }
 }
 
 TEST(Bulk, FactorIsTheVolumeThatEachMethodFinds) {
