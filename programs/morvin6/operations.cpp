@@ -16,6 +16,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+enum class SubtractionEntry { Constant = 1, FurnaceFile };
+
 void AnnounceCompleted(Console& console, std::string_view operation) {
   console.Line().Write(operation).Line(" Completed");
   console.Pause(2s);
@@ -127,12 +129,12 @@ void SmoothFurnaceCurve(Platform& platform, CurveFile file, OutlierList& outlier
 }
 
 void SubtractFreeFurnace(Platform& platform, CurveFile file, std::string& directory) {
-  const int entry = HotkeyMenu(platform.console, {"SUBTRACT", 2, 2},
-                               {" Constant Free Furnace/Cryostat Value         ",
-                                " Complex Free Furnace/Cryostat Susceptibility ",
-                                " No Correction                                "});
-  if (entry == 1) SubtractConstant(platform, file);
-  if (entry == 2) SubtractFurnaceFile(platform, file, directory);
+  const SubtractionEntry entry{HotkeyMenu(platform.console, {"SUBTRACT", 2, 2},
+                                          {" Constant Free Furnace/Cryostat Value         ",
+                                           " Complex Free Furnace/Cryostat Susceptibility ",
+                                           " No Correction                                "})};
+  if (entry == SubtractionEntry::Constant) SubtractConstant(platform, file);
+  if (entry == SubtractionEntry::FurnaceFile) SubtractFurnaceFile(platform, file, directory);
   platform.console.Clear();
 }
 

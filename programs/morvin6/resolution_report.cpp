@@ -11,6 +11,8 @@
 namespace korvane::morvin6 {
 namespace {
 
+enum class OutputEntry { Paper = 1, Disk };
+
 struct TableLayout {
   int labels = 1;    ///< the column where every line starts
   int numbers = 20;  ///< the first of three columns, ten apart
@@ -71,12 +73,12 @@ void ResolutionOutprint(Platform& platform, const CurveFile& file) {
     return;
   }
   WriteTable(console, file);
-  const int entry =
+  const OutputEntry entry{
       HotkeyMenu(console, {.top = 17},
-                 {" Print on the Paper ", " Write on Disk      ", " No Print           "});
+                 {" Print on the Paper ", " Write on Disk      ", " No Print           "})};
   console.Clear();
-  if (entry == 1) PrintResolutionOutprint(platform.printer, file);
-  if (entry == 2) WriteResolutionReport(platform.files, file);
+  if (entry == OutputEntry::Paper) PrintResolutionOutprint(platform.printer, file);
+  if (entry == OutputEntry::Disk) WriteResolutionReport(platform.files, file);
 }
 
 }  // namespace korvane::morvin6

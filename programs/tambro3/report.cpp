@@ -108,7 +108,7 @@ class ReportWriter {
     EndRow(31, "CORRELATION COEFFICIENTS");
     std::string row;
     for (const std::optional<double>& coefficient : result_.correlations) {
-      row += coefficient ? FormatPattern("###.####", *coefficient) : AlignRight("-", kFieldWidth);
+      row += FormatPattern("###.####", coefficient);
     }
     EndRow(21, row);
   }

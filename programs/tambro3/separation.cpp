@@ -26,14 +26,14 @@ std::optional<Separation> SeparateFerromagnetic(std::span<const AmsSpecimenRecor
     result.correlations[component] = CorrelationCoefficient(pairs);
   }
 
-  Matrix3 total;
+  std::vector<Matrix3> tensors;
   for (const AmsSpecimenRecord& specimen : specimens) {
-    total += LoadTensorFromRecord(specimen);
+    tensors.push_back(LoadTensorFromRecord(specimen));
     result.mean_norming_factor += specimen.norming_factor;
     result.mean_characteristic += specimen.characteristic;
   }
   const auto count = static_cast<double>(specimens.size());
-  result.total = TensorMatrixVector(total / count);
+  result.total = TensorMatrixVector(MeanOf(tensors));
   result.mean_norming_factor /= count;
   result.mean_characteristic /= count;
   return result;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "aaaaaa/eigen.h"
+#include "aaaaaa/tensor.h"
 #include "zephran3/spheroid.h"
 
 namespace korvane::zephran3 {
@@ -109,10 +110,9 @@ Matrix3 CreateSusceptibilityTensor(const GrainFabric& fabric, double grain_degre
   const double along_over_across = shape == GrainShape::Prolate ? grain_degree : 1 / grain_degree;
   const double across = 3 / (along_over_across + 2);
   const double along = along_over_across * across;
-  Matrix3 orientation;
-  for (const Direction axis : fabric) orientation += OuterProduct(UnitVector(axis));
-  return Matrix3::Identity() * across +
-         orientation * ((along - across) / static_cast<double>(fabric.size()));
+  std::vector<Vector3> axes;
+  for (const Direction axis : fabric) axes.push_back(UnitVector(axis));
+  return Matrix3::Identity() * across + MeanOuterProduct(axes) * (along - across);
 }
 
 std::optional<ModelPoint> PointOfTensor(double amount, const Matrix3& tensor) {

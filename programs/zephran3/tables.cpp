@@ -39,8 +39,9 @@ Table CommonStrainTable(const std::vector<ModelCurve>& curves,
                         std::initializer_list<Quantity> quantities) {
   Table table{ColumnOf(curves.empty() ? ModelCurve{} : curves.front(), kStrain)};
   for (std::size_t i = 0; i < curves.size(); ++i) {
-    for (const Quantity quantity : quantities)
+    for (const Quantity quantity : quantities) {
       table.push_back(ColumnOf(curves[i], quantity, i + 1));
+    }
   }
   return table;
 }
