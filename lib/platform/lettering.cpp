@@ -46,10 +46,6 @@ int Lettering::WidthOf(std::string_view text) const {
   return Selected() != nullptr ? Selected()->WidthOf(text) : 0;
 }
 
-int Lettering::LineHeight() const {
-  return Selected() != nullptr ? Selected()->line_height : 0;
-}
-
 void Lettering::Draw(Point corner, std::string_view text, Colour colour) {
   constexpr double kFarOffScreen = 1e6;
   const Face* const face = Selected();

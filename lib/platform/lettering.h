@@ -28,9 +28,8 @@ class Lettering {
 
   void SetDirection(WritingDirection direction) { direction_ = direction; }
 
-  /// The size of a text in the selected face, in pixels.
+  /// The width of a text in the selected face, in pixels.
   int WidthOf(std::string_view text) const;
-  int LineHeight() const;
 
   /// Draws a text with its upper left corner at a point in the coordinates of Graphics.
   void Draw(Point corner, std::string_view text, Colour colour = Colour::White);
