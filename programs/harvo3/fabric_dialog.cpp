@@ -14,7 +14,7 @@ StructureCode AskCode(Console& console, std::string_view question) {
 }
 
 void AskIndividualTectonicAngles(Console& console, AmsSpecimenRecord& record) {
-  console.Line().Write("SPECIMEN NAME:").Line(record.name);
+  console.Write("SPECIMEN NAME:").Line(record.name);
   const StructureCode code = AskCode(console, "Code");
   record.fabric = {AskFabricSet(
       console, code, {"Azimuth of Dip and Dip of Foliation", "Trend and Plunge of Lineation"})};

@@ -1,6 +1,5 @@
 #include "harvo3/flow.h"
 
-#include <utility>
 #include <vector>
 
 #include "harvo3/fabric_dialog.h"
@@ -24,7 +23,7 @@ std::vector<Source> SelectSources(Platform& platform, const PoolingList& list, T
 }
 
 bool AskToPool(Console& console, const AmsSpecimenRecord& record) {
-  console.Line().Write("SPECIMEN: ").Line(record.name);
+  console.Write("SPECIMEN: ").Line(record.name);
   return Upper(console.AskLine("POOL/REJECT (enter or P/R)")) == "P";
 }
 
