@@ -1,7 +1,8 @@
 #include "aaaaaa/factors.h"
 
 #include <cmath>
-#include <limits>
+
+#include "text/numbers.h"
 
 namespace korvane {
 namespace {
@@ -116,8 +117,7 @@ float ComputeAnisotropyFactor(int number, const Vector3& principal_values) {
   const CatalogueEntry& entry = kFactorCatalogue[number - 1];
   const bool reversed = k1 < 0 && entry.basis == Magnitudes;
   const double value = entry.formula(Terms(reversed ? Vector3{-k3, -k2, -k1} : principal_values));
-  return std::abs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value)
-                                                              : kFactorFailed;
+  return FitsSinglePrecision(value) ? static_cast<float>(value) : kFactorFailed;
 }
 
 }  // namespace korvane

@@ -1,11 +1,16 @@
 #include "aaaaaa/tensor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "aaaaaa/eigen.h"
 
 namespace korvane {
+
+bool IsFinite(const TensorComponents& components) {
+  return std::ranges::all_of(components, [](float k) { return std::isfinite(k); });
+}
 
 Vector<6> TensorMatrixVector(const Matrix3& tensor) {
   return {tensor(0, 0), tensor(1, 1), tensor(2, 2), tensor(0, 1), tensor(1, 2), tensor(2, 0)};

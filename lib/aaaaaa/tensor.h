@@ -11,6 +11,8 @@ namespace korvane {
 /// A symmetric tensor as files store it: 11, 22, 33, 12, 23, 13.
 using TensorComponents = std::array<float, 6>;
 
+bool IsFinite(const TensorComponents& components);
+
 /// The six components of a symmetric matrix in that order, and back.
 Vector<6> TensorMatrixVector(const Matrix3& tensor);
 Matrix3 TensorMatrixVector(const Vector<6>& components);

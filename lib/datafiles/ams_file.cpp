@@ -1,6 +1,5 @@
 #include "datafiles/ams_file.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/bytes.h"
@@ -45,10 +44,8 @@ FabricSet WithImpliedAngles(FabricSet set) {
 }
 
 bool AmsSpecimenRecord::IsDefective() const {
-  const auto is_finite = [](float number) { return std::isfinite(number); };
   return norming_factor == 0 || tensor[0] == 0 || tensor[1] == 0 || tensor[2] == 0 ||
-         !is_finite(characteristic) || !is_finite(norming_factor) ||
-         !std::ranges::all_of(tensor, is_finite);
+         !std::isfinite(characteristic) || !std::isfinite(norming_factor) || !IsFinite(tensor);
 }
 
 double AmsSpecimenRecord::SignedMean() const {

@@ -1,7 +1,5 @@
 #include "datafiles/geological_file.h"
 
-#include <cmath>
-
 #include "platform/bytes.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -61,7 +59,7 @@ std::string CountField(const GeologicalFile& file) {
 
 std::string FormatAngle4(double degrees) {
   constexpr int kWidth = kGeologicalFieldWidth;
-  const std::string text = NumberText(std::floor(degrees + 0.5));
+  const std::string text = NumberText(RoundHalfUp(degrees));
   return Width(text) > kWidth ? "%" + LastCharacters(text, kWidth - 1) : AlignRight(text, kWidth);
 }
 

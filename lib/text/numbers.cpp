@@ -61,11 +61,16 @@ std::optional<Scanned> ScanNumber(std::string_view padded) {
   double magnitude = 0;
   const char* const end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data() + start, end, magnitude);
-  if (error != std::errc() || magnitude > std::numeric_limits<float>::max()) return std::nullopt;
+  if (error != std::errc() || !FitsSinglePrecision(magnitude)) return std::nullopt;
   return Scanned{negative ? -magnitude : magnitude, stop == end};
 }
 
 }  // namespace
+
+double RoundHalfUp(double value, int decimals) {
+  const double scale = std::pow(10, decimals);
+  return std::floor(value * scale + 0.5) / scale;
+}
 
 void DecimalDigits::RoundTo(int count) {
   bool carry = count >= 0 && count < std::ssize(digits) && digits[count] >= '5';
@@ -83,7 +88,7 @@ void DecimalDigits::RoundTo(int count) {
 DecimalDigits SevenDigits(double value) {
   // Just above some powers of two, single precision is coarser than the seventh digit. The
   // shortest digits are then those that were meant.
-  if (std::abs(value) <= std::numeric_limits<float>::max() && static_cast<float>(value) == value) {
+  if (FitsSinglePrecision(value) && static_cast<float>(value) == value) {
     DecimalDigits shortest = DigitsOf(static_cast<float>(value));
     if (shortest.digits.size() <= kSignificantDigits) {
       shortest.RoundTo(kSignificantDigits);

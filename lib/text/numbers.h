@@ -41,6 +41,14 @@ std::optional<double> ParseNumber(std::string_view text);
 /// is beyond single precision.
 double LeadingNumber(std::string_view text);
 
+/// Whether a number can be stored as a finite float; false for NaN.
+inline bool FitsSinglePrecision(double value) {
+  return std::abs(value) <= std::numeric_limits<float>::max();
+}
+
+/// Rounded to so many decimals with ties upwards: -2.5 gives -2.
+double RoundHalfUp(double value, int decimals = 0);
+
 /// The nearest whole number, ties away from zero; none when `Integer` cannot hold it.
 template <std::signed_integral Integer = int>
 std::optional<Integer> RoundToInteger(double value) {

@@ -51,8 +51,9 @@ void DrawShapePlot(Platform& platform, const QuickViewTable& table, const AxisTi
   platform.lettering.Draw({270, 110}, "P");
 
   graphics.Line({kLeft, y_of(-1)}, {kLeft, y_of(1)});
-  for (int i = 0; i < std::ssize(kLabels); ++i)
+  for (int i = 0; i < std::ssize(kLabels); ++i) {
     DrawLeftTick(platform, y_of(0.5 * i - 1), kLabels[i]);
+  }
   platform.lettering.Draw({25, 5}, table.shape == ShapeParameter::U ? "U" : "T");
 
   for (const QuickViewRow& row : table.rows) {

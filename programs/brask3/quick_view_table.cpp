@@ -2,16 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "fabric/reference_frames.h"
+#include "text/numbers.h"
 
 namespace korvane::brask3 {
 namespace {
-
-bool FitsSinglePrecision(double value) {
-  return std::abs(value) <= std::numeric_limits<float>::max();
-}
 
 double ShapeOf(Vector3 values, ShapeParameter parameter) {
   if (parameter == ShapeParameter::T) {
@@ -31,10 +27,6 @@ std::optional<ReferenceFrame> FrameOfFirstCode(const AmsSpecimenRecord& record) 
   return FindReferenceFrame(record, code.Text());
 }
 
-double InHundredths(double value) {
-  return std::floor(value * 100 + 0.5) / 100;
-}
-
 }  // namespace
 
 ShapeParameter ShapeParameterFor(std::span<const AmsSpecimenRecord> specimens) {
@@ -46,7 +38,7 @@ ShapeParameter ShapeParameterFor(std::span<const AmsSpecimenRecord> specimens) {
 
 std::optional<QuickViewRow> ComputeRow(const AmsSpecimenRecord& record, ShapeParameter shape,
                                        double unit_factor) {
-  if (!std::ranges::all_of(record.tensor, FitsSinglePrecision)) return std::nullopt;
+  if (!IsFinite(record.tensor)) return std::nullopt;
   const PrincipalAxes axes = SpecimenPrincipalDirections(record);
   const auto [k1, k2, k3] = axes.values;
   const double mean = record.TensorMean() * unit_factor;
@@ -70,8 +62,9 @@ AxisTicks DegreeAxis(std::span<const QuickViewRow> rows) {
   float largest = 1;
   for (const QuickViewRow& row : rows) largest = std::max(largest, row.degree);
   if (largest == 1) return {1, 1.01, 1.02};
-  const double end = largest > static_cast<float>(InHundredths(largest)) ? largest + 0.01 : largest;
-  return {1, InHundredths((end - 1) / 2 + 1), InHundredths(end)};
+  const double end =
+      largest > static_cast<float>(RoundHalfUp(largest, 2)) ? largest + 0.01 : largest;
+  return {1, RoundHalfUp((end - 1) / 2 + 1, 2), RoundHalfUp(end, 2)};
 }
 
 AxisTicks MeanAxis(std::span<const QuickViewRow> rows) {

@@ -1,7 +1,5 @@
 #include "gundra3/axis_dialogs.h"
 
-#include <cmath>
-
 #include "aaaaaa/engineering.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -26,7 +24,7 @@ std::string AskMinimum(Console& console, const PlotAxis& axis, double lowest) {
 
 std::string AskMaximum(Console& console, const PlotAxis& axis, double highest,
                        std::string_view ending) {
-  if (axis.scale != Scale::Engineering) highest = std::floor(highest * 1000 + 0.5) / 1000;
+  if (axis.scale != Scale::Engineering) highest = RoundHalfUp(highest, 3);
   console.Line().Write("THE MAXIMUM ").Write(axis.scale == Scale::PowersOfTen ? "log " : "");
   console.Write(axis.name).Write(" VALUE IS:").Line(ShownValue(axis, highest));
   console.Write("ENTER MAXIMUM VALUE FOR ").Write(axis.name).Write(" AXIS").Line(ending);

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <numbers>
 
 #include "text/column_writer.h"
@@ -113,7 +112,7 @@ int DensityField::BandOf(float density) const {
 bool IsUsableSmoothing(float smoothing, std::size_t direction_count) {
   constexpr double kRoomForRounding = 1.0001;
   const double most = static_cast<double>(direction_count) * std::exp(double{smoothing});
-  return smoothing > 0 && most * kRoomForRounding <= std::numeric_limits<float>::max();
+  return smoothing > 0 && FitsSinglePrecision(most * kRoomForRounding);
 }
 
 DensityField ScanNet(std::span<const Direction> directions, float smoothing,

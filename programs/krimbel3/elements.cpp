@@ -1,8 +1,5 @@
 #include "krimbel3/elements.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "fabric/reference_frames.h"
 #include "text/strings.h"
 
@@ -42,9 +39,7 @@ void AddMesoscopicElements(std::vector<FabricElement>& menu, const StructureLett
 }
 
 std::optional<Direction> DirectionIn(const AmsSpecimenRecord& record, const MagneticAxis& wanted) {
-  if (!std::ranges::all_of(record.tensor, [](float k) { return std::isfinite(k); })) {
-    return std::nullopt;
-  }
+  if (!IsFinite(record.tensor)) return std::nullopt;
   Matrix3 rotation = Matrix3::Identity();
   for (const std::string& code : wanted.codes) {
     const std::optional<ReferenceFrame> frame = FindReferenceFrameShort(record, code);

@@ -1,7 +1,6 @@
 #include "veskin3/transformation.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,8 +17,7 @@ namespace {
   throw Failure("Its angle " + Trim(field) + " in the geological file is too large");
 }
 
-/// An angle that overflowed when it was typed would read as 0, and turn the tensor wrongly for
-/// good.
+/// An angle that overflowed when it was typed would read as 0 and spoil the tensor for good.
 double AngleIn(std::string_view field) {
   if (field.starts_with('%')) RefuseAngle(field);
   return LeadingNumber(field);
@@ -66,9 +64,7 @@ AmsSpecimenRecord InGeographicSystem(AmsSpecimenRecord specimen,
                         AngleIn(partner.azimuth), AngleIn(partner.dip));
   specimen.tensor = ComponentsOf(TransformTensor(rotation, LoadTensorFromRecord(specimen)));
   // One damaged component would spread to all six, and the tensor could no longer be corrected.
-  if (!std::ranges::all_of(specimen.tensor, [](float k) { return std::isfinite(k); })) {
-    throw Failure("A component of its tensor is damaged");
-  }
+  if (!IsFinite(specimen.tensor)) throw Failure("A component of its tensor is damaged");
   for (std::size_t i = 0; i < specimen.fabric.size(); ++i) {
     specimen.fabric[i] = FabricSetOf(partner.fabric[i], LeadingNumber(p4));
   }
