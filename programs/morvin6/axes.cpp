@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "text/numbers.h"
+
 namespace korvane::morvin6 {
 namespace {
 
@@ -17,8 +19,8 @@ double InHundreds(float temperature) {
 std::pair<int, int> RoundedEnds(Interval range) {
   const double lower = InHundreds(range.lower);
   const double upper = InHundreds(range.upper);
-  double low = std::floor(lower + 0.5);
-  double high = std::floor(upper + 0.5);
+  double low = RoundHalfUp(lower);
+  double high = RoundHalfUp(upper);
   if (low == high) {  // nothing would be drawn, so a narrow range is rounded outwards
     low = std::min(std::floor(lower), InHundreds(kHottest) - 1);
     high = std::max(std::ceil(upper), low + 1);
