@@ -95,7 +95,7 @@ FactorSelection SelectAnisotropyFactors(Platform& platform, FactorDialog dialog)
   Console& console = platform.console;
   const Files& files = platform.files;
   const TextColours callers_colours = console.Clear().Colours();
-  std::string contents = files.Exists(kFactorSelectionFile) ? files.Read(kFactorSelectionFile) : "";
+  std::string contents = files.SnapshotOrEmpty(kFactorSelectionFile).bytes;
   std::optional<FactorSelection> stored = DecodeFactorSelection(contents);
   if (stored && dialog == FactorDialog::OnlyWhenMissing) return *stored;
 

@@ -66,8 +66,10 @@ PrincipalAxes SpecimenPrincipalDirections(const AmsSpecimenRecord& record) {
 
 StandardAmsFile DecodeAmsFile(std::string_view bytes) {
   StandardAmsFile file;
-  if (bytes.size() < kDataRecordSize) return file;
-  ByteReader reader(bytes.substr(0, bytes.size() - bytes.size() % kDataRecordSize));
+  const std::size_t in_whole_records = bytes.size() - bytes.size() % kDataRecordSize;
+  file.fragment = bytes.substr(in_whole_records);
+  if (in_whole_records == 0) return file;
+  ByteReader reader(bytes.substr(0, in_whole_records));
   const int counted = reader.Read<std::int16_t>() - 2;
   file.header = {Locality::Decode(reader), reader.Read<decltype(file.header.spare)>()};
   while (!reader.AtEnd()) {
@@ -87,15 +89,11 @@ std::string EncodeAmsFile(const StandardAmsFile& file) {
   AppendBytes(bytes, file.header.spare);
   for (const AmsSpecimenRecord& record : file.specimens) AppendSpecimen(bytes, record);
   for (const AmsSpecimenRecord& record : file.uncounted) AppendSpecimen(bytes, record);
-  return bytes;
+  return bytes + file.fragment;
 }
 
 StandardAmsFile ReadAmsFile(const Files& files, std::string_view path) {
   return DecodeAmsFile(files.Read(path));
-}
-
-void WriteAmsFile(const Files& files, std::string_view path, const StandardAmsFile& file) {
-  files.Write(path, EncodeAmsFile(file));
 }
 
 }  // namespace korvane

@@ -99,7 +99,7 @@ StandardAmsFile DecodeAmsFile(std::string_view bytes);
 /// Throws Failure when the file has more specimens than it can count.
 std::string EncodeAmsFile(const StandardAmsFile& file);
 
+/// For reading only: a change starts from a FileSnapshot.
 StandardAmsFile ReadAmsFile(const Files& files, std::string_view path);
-void WriteAmsFile(const Files& files, std::string_view path, const StandardAmsFile& file);
 
 }  // namespace korvane

@@ -1,5 +1,8 @@
 #include "datafiles/geological_file.h"
 
+#include <optional>
+#include <vector>
+
 #include "platform/bytes.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -9,6 +12,7 @@ namespace {
 
 constexpr std::size_t kCountWidth = 4;
 constexpr std::size_t kLineWidth = kDataRecordSize - 2;
+constexpr std::size_t kSpareWidth = 2;
 
 auto FieldsOf(auto& record) {
   auto& [first, second] = record.fabric;
@@ -21,12 +25,31 @@ std::string RecordOf(std::string_view line) {
   return FixedField(line, kLineWidth) + "\r\n";
 }
 
-/// A text editor may have saved the file with bare line feeds, which would shift every record.
-std::string WithFullLineEnds(std::string_view bytes) {
-  if (bytes.size() <= kLineWidth || bytes[kLineWidth] != '\n') return std::string(bytes);
-  std::string records;
-  for (const std::string& line : SplitLines(bytes)) records += RecordOf(line);
-  return records;
+/// Why the columns of a line cannot be told. Text beyond its fields means that they have moved.
+std::optional<std::string> FlawOf(std::string_view line, std::size_t width_of_fields) {
+  if (line.find('\t') != std::string_view::npos) return "holds a tab";
+  if (line.find('\r') != std::string_view::npos) return "holds a stray carriage return";
+  if (line.size() == kLineWidth) return std::nullopt;
+  const std::size_t used = TrimRight(line).size();
+  if (used == 0) return "is empty";
+  if (used > width_of_fields) return "has text beyond column " + std::to_string(width_of_fields);
+  if (line.size() > kLineWidth && Width(line) != std::ssize(line)) {
+    return "is too long, as a letter with an accent takes two columns or more";
+  }
+  return std::nullopt;
+}
+
+/// The lines up to the last that is not blank, each in its full width.
+std::vector<std::string> FullLinesOf(std::string_view bytes) {
+  std::vector<std::string> lines = SplitLines(bytes);
+  while (!lines.empty() && Trim(lines.back()).empty()) lines.pop_back();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (const auto flaw = FlawOf(lines[i], i == 0 ? kLineWidth : kLineWidth - kSpareWidth)) {
+      throw Failure("Line " + std::to_string(i + 1) + " " + *flaw);
+    }
+    lines[i].resize(kLineWidth, ' ');
+  }
+  return lines;
 }
 
 GeologicalSpecimenRecord DecodeSpecimen(ByteReader reader) {
@@ -34,6 +57,7 @@ GeologicalSpecimenRecord DecodeSpecimen(ByteReader reader) {
   for (std::size_t i = 0; i < GeologicalSpecimenRecord::kFieldCount; ++i) {
     record.Field(i) = reader.Take(GeologicalSpecimenRecord::WidthOf(i));
   }
+  record.spare = reader.Take(kSpareWidth);
   return record;
 }
 
@@ -42,7 +66,7 @@ std::string EncodeSpecimen(const GeologicalSpecimenRecord& record) {
   for (std::size_t i = 0; i < GeologicalSpecimenRecord::kFieldCount; ++i) {
     line += FixedField(record.Field(i), GeologicalSpecimenRecord::WidthOf(i));
   }
-  return RecordOf(line);
+  return RecordOf(line + record.spare);
 }
 
 std::string CountField(const GeologicalFile& file) {
@@ -72,23 +96,26 @@ const std::string& GeologicalSpecimenRecord::Field(std::size_t index) const {
 }
 
 GeologicalFile DecodeGeologicalFile(std::string_view bytes) {
-  const std::string records = WithFullLineEnds(bytes);
+  const std::vector<std::string> lines = FullLinesOf(bytes);
   GeologicalFile file;
-  if (records.size() < kDataRecordSize) return file;
+  if (lines.empty()) return file;
 
-  ByteReader reader(records);
-  ByteReader header(reader.Take(kDataRecordSize));
+  ByteReader header(lines.front());
   file.header.count_text = header.Take(kCountWidth);
   file.header.locality = Locality::Decode(header);
   const double count = LeadingNumber(file.header.count_text);
-  for (std::size_t number = 2; number <= records.size() / kDataRecordSize; ++number) {
+  for (std::size_t number = 2; number <= lines.size(); ++number) {
     (static_cast<double>(number) < count ? file.specimens : file.uncounted)
-        .push_back(DecodeSpecimen(ByteReader(reader.Take(kDataRecordSize))));
+        .push_back(DecodeSpecimen(ByteReader(lines[number - 1])));
   }
+  if (bytes != JoinLines(lines)) file.doubtful_lines = file.uncounted.size();
   return file;
 }
 
 std::string EncodeGeologicalFile(const GeologicalFile& file) {
+  if (file.uncounted.size() < file.doubtful_lines) {
+    throw Failure("Lines beyond the count in line 1 would be lost; count them or remove them");
+  }
   std::string bytes =
       RecordOf(FixedField(CountField(file), kCountWidth) + file.header.locality.Encode());
   for (int number = 2; number <= file.LastRecord(); ++number) {
@@ -97,16 +124,18 @@ std::string EncodeGeologicalFile(const GeologicalFile& file) {
   return bytes;
 }
 
-GeologicalFile ReadGeologicalFile(const Files& files, std::string_view path) {
-  GeologicalFile file = DecodeGeologicalFile(files.Read(path));
-  if (file == GeologicalFile{}) {
-    throw Failure(std::string("Cannot use ").append(path) + ": It holds no locality data");
+GeologicalFile GeologicalFileIn(const FileSnapshot& snapshot) {
+  try {
+    GeologicalFile file = DecodeGeologicalFile(snapshot.bytes);
+    if (file == GeologicalFile{}) throw Failure("It holds no locality data");
+    return file;
+  } catch (const Failure& failure) {
+    throw Failure("Cannot use " + snapshot.path + ": " + failure.what());
   }
-  return file;
 }
 
-void WriteGeologicalFile(const Files& files, std::string_view path, const GeologicalFile& file) {
-  files.Write(path, EncodeGeologicalFile(file));
+bool LacksCountedSpecimens(const GeologicalFile& file) {
+  return LeadingNumber(file.header.count_text) > static_cast<double>(file.StoredCount());
 }
 
 }  // namespace korvane

@@ -42,6 +42,7 @@ struct GeologicalSpecimenRecord {
   std::string azimuth;
   std::string dip;  ///< or the plunge: the orientation parameters tell which
   std::array<GeologicalFabricSet, 2> fabric;
+  std::string spare = "  ";  ///< the last two columns, which mean nothing to the suite
 
   /// The fields in their stored order, counted from 0.
   std::string& Field(std::size_t index);
@@ -58,19 +59,28 @@ struct GeologicalLocalityRecord {
   bool operator==(const GeologicalLocalityRecord&) const = default;
 };
 
-using GeologicalFile = RecordFile<GeologicalLocalityRecord, GeologicalSpecimenRecord>;
+struct GeologicalFile : RecordFile<GeologicalLocalityRecord, GeologicalSpecimenRecord> {
+  /// The uncounted lines of a file that went through a text editor. They may be specimens that were
+  /// added there, so no change may drop one.
+  std::size_t doubtful_lines = 0;
+};
 
 /// As many as a count of three digits allows.
 inline constexpr std::size_t kMostGeologicalSpecimens = 997;
 
-/// Any bytes make a file: the count is bounded by the whole records that are there.
+/// Reads line by line, whatever a text editor has done to line ends and trailing blanks. The count
+/// is bounded by the lines that are there. Throws Failure with the number of a line whose columns
+/// would have to be guessed.
 GeologicalFile DecodeGeologicalFile(std::string_view bytes);
 
-/// Throws Failure when the file has more specimens than it can count.
+/// Always in the exact layout. Throws Failure when the file has more specimens than it can count,
+/// or has lost a doubtful line.
 std::string EncodeGeologicalFile(const GeologicalFile& file);
 
-/// Throws Failure also when the file does not even hold its locality record.
-GeologicalFile ReadGeologicalFile(const Files& files, std::string_view path);
-void WriteGeologicalFile(const Files& files, std::string_view path, const GeologicalFile& file);
+/// Decodes a file that must at least hold its locality. A Failure names the file.
+GeologicalFile GeologicalFileIn(const FileSnapshot& snapshot);
+
+/// Whether the count promises more specimens than the file held when it was read.
+bool LacksCountedSpecimens(const GeologicalFile& file);
 
 }  // namespace korvane

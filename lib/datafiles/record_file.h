@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace korvane {
@@ -16,6 +17,8 @@ struct RecordFile {
   std::vector<Record> specimens;
   /// No analysis looks at these, but the editor shows them and they stay in the file.
   std::vector<Record> uncounted;
+  /// The piece of a record in which a binary file was cut off. It stays at the end of the file.
+  std::string fragment;
 
   /// The count as the header stores it: the number of the last specimen's record, plus 1.
   std::size_t StoredCount() const { return specimens.size() + 2; }

@@ -19,4 +19,9 @@ std::optional<Matrix3> TensorFromPrincipalDirections(Direction k1_axis, Directio
                                                      double degree, double foliation,
                                                      double root = 1);
 
+/// The negative tensor of a diamagnetic specimen with the lineation L and the degree P, otherwise
+/// as above. Its K1 is the value nearest to zero, and L and P are ratios of the magnitudes.
+std::optional<Matrix3> DiamagneticTensor(Direction k1_axis, Direction k3_axis, double degree,
+                                         double lineation);
+
 }  // namespace korvane

@@ -75,6 +75,7 @@ int CellOfFile(const EntryGrid& grid, const std::string& name) {
     });
   };
   auto cell = find([](const std::string& text) { return text; });
+  if (cell == grid.end()) cell = find(WithUpperExtension);
   if (cell == grid.end()) cell = find([](const std::string& text) { return Upper(text); });
   return cell == grid.end() ? 0 : static_cast<int>(cell - grid.begin());
 }

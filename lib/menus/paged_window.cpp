@@ -14,6 +14,11 @@ void PagedWindow::Show(int first, int last) {
   last_ = last;
 }
 
+void PagedWindow::SetLastItem(int last_item) {
+  last_item_ = last_item;
+  last_ = std::max(last_, std::min(first_ + paging_.top_lines - 1, last_item_));
+}
+
 bool PagedWindow::Scroll(Key key) {
   int step = 0;
   if (key == Key::Down) step = 1;

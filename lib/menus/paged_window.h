@@ -33,7 +33,7 @@ class PagedWindow {
   void Show(int first, int last);
   void ShowTop() { Show(first_item_, first_item_ + paging_.top_lines - 1); }
   /// After the list has grown or shrunk.
-  void SetLastItem(int last_item) { last_item_ = last_item; }
+  void SetLastItem(int last_item);
 
   /// Follows Up, Down, PgUp and PgDn; false for a key that is none of this window's.
   bool Scroll(Key key);

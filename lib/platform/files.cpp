@@ -63,12 +63,31 @@ std::vector<fs::directory_entry> EntriesOf(const fs::path& directory) {
   return entries;
 }
 
-fs::path FindInAnyCase(const fs::path& directory, const std::string& name) {
+/// Whether two of the files differ only in the case of their base names.
+bool HasTwins(const std::vector<fs::path>& names) {
+  return std::ranges::any_of(names, [&](const fs::path& one) {
+    return std::ranges::any_of(names, [&](const fs::path& other) {
+      return one.stem() != other.stem() && Upper(one.native()) == Upper(other.native());
+    });
+  });
+}
+
+fs::path FindInAnyCase(const fs::path& directory, const fs::path& name) {
   std::error_code error;
   if (fs::exists(fs::symlink_status(directory / name, error))) return directory / name;
-  const std::string wanted = Upper(name);
+
+  const std::string base_name = Upper(name.stem().native());
+  std::vector<fs::path> namesakes;
   for (const fs::directory_entry& entry : EntriesOf(directory)) {
-    if (Upper(entry.path().filename().native()) == wanted) return entry.path();
+    const fs::path found = entry.path().filename();
+    if (Upper(found.stem().native()) == base_name) namesakes.push_back(found);
+  }
+  // Another spelling of the base name could take a partner or a report that is a twin's.
+  if (name.has_extension() && HasTwins(namesakes)) {
+    std::erase_if(namesakes, [&](const fs::path& found) { return found.stem() != name.stem(); });
+  }
+  for (const fs::path& found : namesakes) {
+    if (Upper(found.native()) == Upper(name.native())) return directory / found;
   }
   return directory / name;
 }
@@ -126,12 +145,34 @@ std::string Files::ReadSupplied(std::string_view name) const {
   return Exists(name) ? Read(name) : ReadHostFile(supplied_directory_ / name, name);
 }
 
+FileSnapshot Files::Snapshot(std::string_view path) const {
+  return {std::string(path), Read(path)};
+}
+
+FileSnapshot Files::SnapshotOrEmpty(std::string_view path) const {
+  return Exists(path) ? Snapshot(path) : FileSnapshot{std::string(path)};
+}
+
+void Files::RequireUnchanged(const FileSnapshot& snapshot) const {
+  if (SnapshotOrEmpty(snapshot.path).bytes == snapshot.bytes) return;
+  throw Failure("Cannot use " + snapshot.path + ": Another program has changed it meanwhile");
+}
+
+void Files::Replace(FileSnapshot& snapshot, std::string contents) const {
+  // The slow part comes first, so that the check and the renaming follow each other at once.
+  PendingFile pending = Prepare(snapshot.path, contents);
+  RequireUnchanged(snapshot);
+  pending.Commit();
+  snapshot.bytes = std::move(contents);
+}
+
 void Files::Write(std::string_view path, std::string_view contents) const {
   Prepare(path, contents).Commit();
 }
 
 void Files::Append(std::string_view path, std::string_view contents) const {
-  Write(path, (Exists(path) ? Read(path) : "").append(contents));
+  FileSnapshot file = SnapshotOrEmpty(path);
+  Replace(file, file.bytes + std::string(contents));
 }
 
 PendingFile Files::Prepare(std::string_view path, std::string_view contents) const {

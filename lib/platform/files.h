@@ -15,12 +15,19 @@ struct DirectoryEntry {
   bool is_directory = false;
 };
 
+/// What a file held when it was read. A change that is made from it goes through Files::Replace.
+struct FileSnapshot {
+  std::string path;
+  std::string bytes;
+};
+
 /// The file system as the suite sees it.
 ///
 /// "C:\" is the working directory and "Z:\" the root of the host; the other drives are empty. A
 /// path that begins with "/" is a host path, and any other path without a drive lies on C. Both
 /// separators serve. Names match in any case, an exact match winning, and a new file takes its
-/// name as given.
+/// name as given. Twins such as "site.ran" and "SITE.RAN" are two sites, each
+/// with its own partners and reports, so beside them that base name matches only as it is spelled.
 ///
 /// Files are read and written whole. What fails throws Failure with the path and the cause.
 class Files {
@@ -37,6 +44,15 @@ class Files {
 
   /// A file supplied with the suite: the working directory's own, or else the installed copy.
   std::string ReadSupplied(std::string_view name) const;
+
+  FileSnapshot Snapshot(std::string_view path) const;
+  /// The same for a file that may yet have to be created.
+  FileSnapshot SnapshotOrEmpty(std::string_view path) const;
+  /// Throws Failure when the file no longer holds what was read.
+  void RequireUnchanged(const FileSnapshot& snapshot) const;
+  /// Writes a change as safely as Write, unless it would undo what another program has stored since
+  /// the snapshot. The snapshot then holds the new contents.
+  void Replace(FileSnapshot& snapshot, std::string contents) const;
 
   /// Creates or replaces a file. After a kill or on a full disk it is whole, old or new.
   void Write(std::string_view path, std::string_view contents) const;

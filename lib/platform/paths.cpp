@@ -1,5 +1,7 @@
 #include "platform/paths.h"
 
+#include "text/strings.h"
+
 namespace korvane {
 
 std::string FileNameOf(std::string_view path) {
@@ -23,6 +25,10 @@ std::string DirectoryOf(std::string_view path) {
 
 std::string WithExtension(std::string_view path, std::string_view extension) {
   return (DirectoryOf(path) + BaseNameOf(path) + ".").append(extension);
+}
+
+std::string WithUpperExtension(std::string_view path) {
+  return WithExtension(path, Upper(ExtensionOf(path)));
 }
 
 std::string WithSeparator(std::string_view directory) {

@@ -22,6 +22,9 @@ std::string DirectoryOf(std::string_view path);
 /// The path of a partner file: the same directory and base name, another extension.
 std::string WithExtension(std::string_view path, std::string_view extension);
 
+/// "site.RAN" for "site.ran"
+std::string WithUpperExtension(std::string_view path);
+
 /// A typed directory with a separator at its end; an empty one becomes "\".
 std::string WithSeparator(std::string_view directory);
 

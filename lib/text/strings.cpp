@@ -156,6 +156,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   if (text.ends_with('\x1A')) text.remove_suffix(1);
   std::vector<std::string> lines = Split(text, '\n');
   if (lines.back().empty()) lines.pop_back();

@@ -45,8 +45,8 @@ std::string FixedField(std::string_view text, std::size_t bytes);
 
 std::vector<std::string> Split(std::string_view text, char separator);
 
-/// The lines of a text file with either line ending. The last line needs none, and an end-of-file
-/// mark (character 26) after it is dropped.
+/// The lines of a text file with either line ending. The last line needs none. A byte-order mark
+/// before the first and an end-of-file mark (character 26) after the last are dropped.
 std::vector<std::string> SplitLines(std::string_view text);
 
 /// The contents of a text file: every line ends in CR LF.

@@ -56,7 +56,6 @@ void RunPooling(Platform& platform) {
   WriteSources(report, sources);
 
   StorePool(platform, sources, extension, report.Text());
-  platform.files.WriteScratch("scratch.amp", report.Text());
 }
 
 }  // namespace korvane::harvo3

@@ -40,7 +40,7 @@ void WriteSelection(ColumnWriter& out, const PoolingSelection& selection) {
 void WriteSources(ColumnWriter& out, std::span<const Source> pooled) {
   out.Write("File").Tab(60).Line("Specimens");
   for (const Source& source : pooled) {
-    out.Write(Shortened(source.path)).Tab(63);
+    out.Write(Shortened(source.file.path)).Tab(63);
     out.Line(StandardNumber(static_cast<double>(source.specimens.size())));
   }
 }

@@ -18,7 +18,7 @@ void AnnounceMissing(Console& console, std::string_view path) {
 }
 
 std::string ExtensionOfSource(const Source& source) {
-  return Upper(ExtensionOf(source.path));
+  return Upper(ExtensionOf(source.file.path));
 }
 
 double UnitFactorOf(const Source& source) {
@@ -31,10 +31,11 @@ std::vector<Source> ReadNamedSources(Platform& platform, std::span<const std::st
   std::vector<Source> sources;
   for (const std::string& path : paths) {
     if (platform.files.Exists(path)) {
-      sources.push_back({path, ReadAmsFile(platform.files, path).specimens});
+      const FileSnapshot stored = platform.files.Snapshot(path);
+      sources.push_back({stored, DecodeAmsFile(stored.bytes).specimens});
     } else {
       AnnounceMissing(platform.console, path);
-      sources.push_back({.path = path, .exists = false});
+      sources.push_back({.file = {path}, .exists = false});
     }
   }
   return sources;
@@ -52,9 +53,10 @@ std::vector<Source> ReadMatchingSources(Platform& platform,
 
   std::vector<Source> sources;
   for (const std::string& path : paths) {
-    StandardAmsFile file = ReadAmsFile(platform.files, path);
+    const FileSnapshot stored = platform.files.Snapshot(path);
+    StandardAmsFile file = DecodeAmsFile(stored.bytes);
     if (MatchGeologicalSelection(selection, file.header.locality)) {
-      sources.push_back({path, std::move(file.specimens)});
+      sources.push_back({stored, std::move(file.specimens)});
     }
   }
   return sources;
@@ -65,7 +67,7 @@ std::string PooledExtension(std::span<const Source> sources) {
   for (const Source& source : sources) {
     if (!source.exists) continue;
     if (last != nullptr && UnitFactorOf(source) != UnitFactorOf(*last)) {
-      throw Failure("Cannot pool " + last->path + " with " + source.path +
+      throw Failure("Cannot pool " + last->file.path + " with " + source.file.path +
                     ": Their values are in different units");
     }
     last = &source;

@@ -12,7 +12,7 @@
 namespace korvane::harvo3 {
 
 struct Source {
-  std::string path;
+  FileSnapshot file;
   std::vector<AmsSpecimenRecord> specimens;
   bool exists = true;
 };

@@ -35,17 +35,23 @@ std::string AskTarget(Console& console, std::string_view extension) {
          FirstCharacters(name, kLongestName).append(".").append(extension);
 }
 
-void WriteTogether(Platform& platform, std::string_view path, const StandardAmsFile& file,
-                   std::string_view report_path, std::string_view report) {
-  PendingFile pending_data = platform.files.Prepare(path, EncodeAmsFile(file));
-  PendingFile pending_report = platform.files.Prepare(report_path, report);
-  pending_data.Commit();
+/// Once the specimens are stored, a failure must not invite the user to add them a second time.
+void WriteAfterPool(Console& console, const std::string& path, const auto& write) {
   try {
-    pending_report.Commit();
+    write();
   } catch (const Failure& failure) {
-    // The specimens are stored by now, and another attempt would add them a second time.
-    ReportFailure(platform.console, failure);
+    ReportFailure(console, Failure("The pool is stored in " + path +
+                                   "; do not pool these specimens again. " + failure.what()));
   }
+}
+
+void WriteTogether(Platform& platform, const FileSnapshot& target, const StandardAmsFile& file,
+                   std::string_view report_path, std::string_view report) {
+  PendingFile pending_data = platform.files.Prepare(target.path, EncodeAmsFile(file));
+  PendingFile pending_report = platform.files.Prepare(report_path, report);
+  platform.files.RequireUnchanged(target);
+  pending_data.Commit();
+  WriteAfterPool(platform.console, target.path, [&] { pending_report.Commit(); });
 }
 
 void StoreAt(Platform& platform, const std::string& path, StandardAmsFile pool,
@@ -55,20 +61,26 @@ void StoreAt(Platform& platform, const std::string& path, StandardAmsFile pool,
   RequireLastingName(files, path);
   RequireLastingName(files, report_path);
 
-  StandardAmsFile file = files.Exists(path) ? ReadAmsFile(files, path) : StandardAmsFile{};
+  const FileSnapshot target = files.SnapshotOrEmpty(path);
+  StandardAmsFile file = DecodeAmsFile(target.bytes);
   // A pool has no locality, but a source must not lose its own by becoming the target.
-  const auto is_target = [&](const Source& source) { return files.AreSameFile(source.path, path); };
-  if (std::ranges::any_of(sources, is_target)) pool.header.locality = file.header.locality;
+  const auto as_source = std::ranges::find_if(
+      sources, [&](const Source& source) { return files.AreSameFile(source.file.path, path); });
+  if (as_source != sources.end()) pool.header.locality = file.header.locality;
 
   const StoreMode mode =
       file.LastRecord() > 1
           ? AskOverwriteOrAppend(platform.console, "File " + path, file.specimens.size())
           : StoreMode::Append;
-  if (mode == StoreMode::Overwrite) return WriteTogether(platform, path, pool, report_path, report);
+  if (mode == StoreMode::Overwrite) {
+    // Nor must it lose specimens that it has gained since it was read for the pool.
+    if (as_source != sources.end()) files.RequireUnchanged(as_source->file);
+    return WriteTogether(platform, target, pool, report_path, report);
+  }
 
   file.Append(pool);
-  std::string reports = files.Exists(report_path) ? files.Read(report_path) : "";
-  WriteTogether(platform, path, file, report_path, reports.append(report));
+  WriteTogether(platform, target, file, report_path,
+                files.SnapshotOrEmpty(report_path).bytes.append(report));
 }
 
 }  // namespace
@@ -77,8 +89,12 @@ void StorePool(Platform& platform, std::span<const Source> sources, std::string_
                std::string_view report) {
   const StandardAmsFile pool = Joined(sources);
   Console& console = platform.console.Clear();
-  StoreUntilDone(console,
-                 [&] { StoreAt(platform, AskTarget(console, extension), pool, sources, report); });
+  std::string path;
+  StoreUntilDone(console, [&] {
+    path = AskTarget(console, extension);
+    StoreAt(platform, path, pool, sources, report);
+  });
+  WriteAfterPool(console, path, [&] { platform.files.WriteScratch("scratch.amp", report); });
 }
 
 }  // namespace korvane::harvo3

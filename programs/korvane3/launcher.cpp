@@ -11,7 +11,7 @@ void Launcher::Run(const Job& job) {
   if (job.files && !ChooseDataFile(*job.files, job.dialog_title, start)) return;
 
   // This program insists on "ARE" in upper case, which is how the dialog showed it.
-  const std::string as_shown = WithExtension(handoff_.file_name, handoff_.Extension());
+  const std::string as_shown = WithUpperExtension(handoff_.file_name);
   if (job.program == "quintel3" &&
       platform.files.AreSameFile(handoff_.Path(), handoff_.directory + as_shown)) {
     handoff_.file_name = as_shown;

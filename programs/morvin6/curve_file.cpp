@@ -69,9 +69,9 @@ std::string FieldText(const CurveFile& file, const Field& field, float value) {
 }  // namespace
 
 CurveFile::CurveFile(std::string path, std::string bytes)
-    : path_(std::move(path)), bytes_(std::move(bytes)) {
+    : stored_{std::move(path), bytes}, bytes_(std::move(bytes)) {
   const auto failure = [&](const std::string& cause) {
-    return Failure("Cannot use " + path_ + ": " + cause);
+    return Failure("Cannot use " + Path() + ": " + cause);
   };
   const Field& first = kColumns.front();
   if (bytes_.size() < kRecordSize || Trim(TextIn(bytes_, kHeader, first)) != first.name) {
@@ -97,11 +97,11 @@ CurveFile CurveFile::WithPoints(std::string path, int count) {
 }
 
 std::string CurveFile::BaseName() const {
-  return BaseNameOf(path_);
+  return BaseNameOf(Path());
 }
 
 bool CurveFile::IsFromCryostat() const {
-  return Upper(ExtensionOf(path_)) == "CLW";
+  return Upper(ExtensionOf(Path())) == "CLW";
 }
 
 int CurveFile::PointCount() const {
@@ -182,7 +182,7 @@ bool CurveFile::IsFreeFurnace() const {
 }
 
 void CurveFile::Refuse(std::string_view cause) const {
-  throw Refusal((path_ + " is left unchanged: ").append(cause));
+  throw Refusal((Path() + " is left unchanged: ").append(cause));
 }
 
 int CurveFile::CodeOf(Parameter parameter) const {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "morvin6/curve.h"
+#include "platform/files.h"
 
 namespace korvane::morvin6 {
 
@@ -50,7 +51,7 @@ class CurveFile {
   /// With "0" in every column, and blanks for the state and the parameters.
   static CurveFile WithPoints(std::string path, int count);
 
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const { return stored_.path; }
   const std::string& Bytes() const { return bytes_; }
   std::string BaseName() const;
   bool IsFromCryostat() const;
@@ -90,13 +91,16 @@ class CurveFile {
   Interval FitInterval() const { return {Get(Parameter::FitLower), Get(Parameter::FitUpper)}; }
   bool IsSeparated() const { return FitInterval() != Interval{}; }
 
+  /// Throws Failure when the file on disk is no longer the one that this was made from.
+  void Save(const Files& files) { files.Replace(stored_, bytes_); }
+
   /// Throws Refusal with the name of this file and the cause.
   [[noreturn]] void Refuse(std::string_view cause) const;
 
  private:
   int CodeOf(Parameter parameter) const;
 
-  std::string path_;
+  FileSnapshot stored_;  ///< as it was loaded or last saved
   std::string bytes_;
 };
 

@@ -50,7 +50,7 @@ AuxiliaryData AskCorrection(Console& console, AuxiliaryEntry entry) {
 
 CurveFile SavedWith(const Files& files, CurveFile file, const AuxiliaryData& corrections) {
   for (const auto& [parameter, value] : corrections) file.Set(parameter, value);
-  SaveCurveFile(files, file);
+  file.Save(files);
   return file;
 }
 
@@ -74,7 +74,7 @@ void DeleteCurveRecord(Platform& platform, CurveFile& file, OutlierList& outlier
   const int point = static_cast<int>(number);
   CurveFile shorter = file;
   shorter.DeletePoint(point);
-  SaveCurveFile(platform.files, shorter);
+  shorter.Save(platform.files);
   file = std::move(shorter);
   outliers = AfterDeletion(outliers, point);
 }

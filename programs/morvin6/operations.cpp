@@ -52,7 +52,7 @@ void SaveSubtraction(Platform& platform, CurveFile& file, const Curve& corrected
   file.Record(correction);
   file.SetState(state);
   file.SetColumn(Column::Corrected, corrected);
-  SaveCurveFile(platform.files, file);
+  file.Save(platform.files);
   AnnounceCompleted(platform.console, "Free Furnace/Cryostat Subtraction");
 }
 
@@ -124,7 +124,7 @@ void SmoothFurnaceCurve(Platform& platform, CurveFile file, OutlierList& outlier
   const Curve smoothed = RunningMeanSmoothing(measured);
   file.Record(Correction::Smoothed);
   file.SetColumn(Column::Corrected, smoothed);
-  SaveCurveFile(platform.files, file);
+  file.Save(platform.files);
   PlotSmoothing(platform, file, smoothed);
 }
 
@@ -151,7 +151,7 @@ void NormCurveByMaximum(Platform& platform, CurveFile file) {
   file.Record(file.IsCorrected() ? Norming::OfCorrected : Norming::OfMeasured);
   file.SetColumn(Column::Normed,
                  Mapped(source, [&](Reading reading) { return reading.value / maximum; }));
-  SaveCurveFile(platform.files, file);
+  file.Save(platform.files);
   AnnounceCompleted(console, "Susceptibility Norming");
 }
 
@@ -168,7 +168,7 @@ void CalculateBulkSusceptibility(Platform& platform, CurveFile file) {
   file.Record(*method);
   file.SetColumn(Column::Bulk,
                  BulkOf(file.CurveOf(Column::Corrected), RequireBulkFactor(file, *method)));
-  SaveCurveFile(platform.files, file);
+  file.Save(platform.files);
   AnnounceCompleted(console.Clear(), "Bulk Susceptibility Calculation");
 }
 
@@ -189,7 +189,7 @@ void SeparateFerroPara(Platform& platform, CurveFile file, const std::string& di
 
   if (const std::optional<Separation> separation = FitInPlot(platform, file)) {
     StoreSeparation(file, *separation, bulk_factor);
-    SaveCurveFile(platform.files, file);
+    file.Save(platform.files);
     if (!bulk_factor) {
       console.Line().Line("bulk susceptibility not calculated");
       console.Line("calculation of bulk ferro component supressed").Line();

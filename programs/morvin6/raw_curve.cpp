@@ -36,9 +36,11 @@ class Items {
     if (AtEnd()) Fail("It ends where a number is expected");
     const std::optional<double> number = ParseNumber(TakeUpTo(", \t\r\n"));
     if (number) return static_cast<float>(*number);
-    const auto line = std::ranges::count(text_.substr(0, next_), '\n') + 1;
-    Fail("A number is expected in line " + std::to_string(line));
+    Fail("A number is expected in line " + std::to_string(Line()));
   }
+
+  /// Of the item taken last.
+  std::ptrdiff_t Line() const { return std::ranges::count(text_.substr(0, next_), '\n') + 1; }
 
   [[noreturn]] void Fail(const std::string& cause) const {
     throw Failure("Cannot convert " + std::string(path_) + ": " + cause);
@@ -65,12 +67,13 @@ class Items {
   bool after_comma_ = false;
 };
 
-/// Where the state is missing, the first point would pass for it and be lost.
-bool LooksLikePoint(std::string_view state) {
+/// Where parameters or the state are missing, the first points would pass for them and be lost. The
+/// state is then the rest of a point's line, though a furnace too may be named "2024" or "12 2024".
+bool LooksLikePoint(std::string_view state, bool directly_under_heading) {
   const auto is_number = [](const std::string& word) { return ParseNumber(word).has_value(); };
   std::string words(state);
   std::ranges::replace(words, '\t', ' ');
-  return std::ranges::count_if(Split(words, ' '), is_number) == 4;
+  return std::ranges::count_if(Split(words, ' '), is_number) > (directly_under_heading ? 2 : 1);
 }
 
 }  // namespace
@@ -83,9 +86,12 @@ RawCurveFile ParseRawCurve(std::string path, std::string_view contents) {
   RawCurveFile raw{std::move(path)};
   Items items(raw.path, contents);
   items.Text();  // the heading
+  const std::ptrdiff_t second_line = items.Line() + 1;
   for (float& parameter : raw.parameters) parameter = items.Number();
   raw.state = items.Text();
-  if (LooksLikePoint(raw.state)) items.Fail("The state is missing after the five parameters");
+  if (LooksLikePoint(raw.state, items.Line() == second_line)) {
+    items.Fail("The line of five parameters and a state is missing or incomplete");
+  }
   while (!items.AtEnd()) {
     raw.points.push_back({items.Number(), items.Number(), items.Number(), items.Number()});
   }

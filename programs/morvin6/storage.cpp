@@ -44,17 +44,13 @@ std::optional<std::string> SelectCurveFile(Platform& platform, std::string_view 
 }
 
 CurveFile LoadCurveFile(Platform& platform, const std::string& path) {
-  std::string contents = platform.files.Read(path);
-  if (!IsRawCurve(contents)) return {path, std::move(contents)};
-
-  const RawCurveFile raw = ParseRawCurve(path, contents);
-  CurveFile file = ConvertRawCurveFile(raw, AskSample(platform.console, BaseNameOf(path)));
-  SaveCurveFile(platform.files, file);
-  return file;
-}
-
-void SaveCurveFile(const Files& files, const CurveFile& file) {
-  files.Write(file.Path(), file.Bytes());
+  FileSnapshot stored = platform.files.Snapshot(path);
+  if (IsRawCurve(stored.bytes)) {
+    const RawCurveFile raw = ParseRawCurve(path, stored.bytes);
+    const Sample sample = AskSample(platform.console, BaseNameOf(path));
+    platform.files.Replace(stored, ConvertRawCurveFile(raw, sample).Bytes());
+  }
+  return {path, std::move(stored.bytes)};
 }
 
 DialogStart ReadCurrentCurveFile(const Files& files) {

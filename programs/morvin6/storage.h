@@ -8,7 +8,7 @@
 #include "morvin6/curve_file.h"
 #include "platform/platform.h"
 
-/// Finding, loading and saving curve files.
+/// Finding and loading curve files.
 namespace korvane::morvin6 {
 
 /// The path of the file picked in the dialog; none for "RETURN".
@@ -17,8 +17,6 @@ std::optional<std::string> SelectCurveFile(Platform& platform, std::string_view 
 
 /// A raw file is first converted in place, after the user has said what was measured.
 CurveFile LoadCurveFile(Platform& platform, const std::string& path);
-
-void SaveCurveFile(const Files& files, const CurveFile& file);
 
 /// Where the last piece of work ended, from "filecur.sav"; the defaults when that is unusable.
 DialogStart ReadCurrentCurveFile(const Files& files);

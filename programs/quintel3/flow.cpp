@@ -81,7 +81,7 @@ std::optional<Components> SeparateSpecimen(Console& console, const AmsSpecimenRe
 
 PendingFile PrepareOverwrite(const Files& files, const std::string& path,
                              const StandardAmsFile& fresh) {
-  StandardAmsFile file = files.Exists(path) ? ReadAmsFile(files, path) : StandardAmsFile{};
+  StandardAmsFile file = DecodeAmsFile(files.SnapshotOrEmpty(path).bytes);
   file.Overwrite(fresh);
   return files.Prepare(path, EncodeAmsFile(file));
 }

@@ -1,5 +1,6 @@
 #include "veskin3/ams_entry.h"
 
+#include <cmath>
 #include <optional>
 
 #include "datafiles/ams_file.h"
@@ -11,8 +12,8 @@ namespace korvane::veskin3 {
 namespace {
 
 struct Ratios {
+  double lineation;  ///< L
   double degree;     ///< P
-  double foliation;  ///< F
 };
 
 Locality InputAmsLocality(Console& console) {
@@ -28,17 +29,17 @@ Locality InputAmsLocality(Console& console) {
                                "ORIENTATION PARAMETER p"});
 }
 
-TensorComponents AskComponents(Console& console) {
+void AskComponents(Console& console, AmsSpecimenRecord& record) {
   const auto [k11, k22, k33] = Pose(console, "K11, K22, K33").AskValues<float, float, float>();
   const auto [k12, k23, k13] = Pose(console, "K12, K23, K13").AskValues<float, float, float>();
-  return {k11, k22, k33, k12, k23, k13};
+  record.tensor = {k11, k22, k33, k12, k23, k13};
 }
 
 Ratios AskRatios(Console& console) {
   for (;;) {
     const auto [lineation, degree] =
         Pose(console, "Magnetic Lineation L, Anisotropy Degree P").AskValues<double, double>();
-    if (lineation >= 1 && degree >= lineation) return {degree, degree / lineation};
+    if (lineation >= 1 && degree >= lineation) return {lineation, degree};
     RefuseAnswer(console, "L must be at least 1, and P at least L");
   }
 }
@@ -48,14 +49,21 @@ Direction AskDirection(Console& console, std::string_view question) {
   return {declination, inclination};
 }
 
-TensorComponents AskFactorsAndDirections(Console& console) {
-  const Ratios ratios = AskRatios(console);
+/// Factors have no sign, so the tensor takes that of the characteristic, and it alone carries it.
+void AskFactorsAndDirections(Console& console, AmsSpecimenRecord& record) {
+  const bool diamagnetic = record.characteristic < 0;
+  if (diamagnetic) record.norming_factor = std::abs(record.norming_factor);
+  const auto [lineation, degree] = AskRatios(console);
   for (;;) {
     const Direction k1_axis = AskDirection(console, "Declination, Inclination of K1");
     const Direction k3_axis = AskDirection(console, "Declination, Inclination of K3");
     const std::optional<Matrix3> tensor =
-        TensorFromPrincipalDirections(k1_axis, k3_axis, ratios.degree, ratios.foliation);
-    if (tensor) return ComponentsOf(*tensor);
+        diamagnetic ? DiamagneticTensor(k1_axis, k3_axis, degree, lineation)
+                    : TensorFromPrincipalDirections(k1_axis, k3_axis, degree, degree / lineation);
+    if (tensor) {
+      record.tensor = ComponentsOf(*tensor);
+      return;
+    }
     RefuseAnswer(console, "K1 and K3 must not be parallel");
   }
 }
@@ -75,13 +83,13 @@ std::array<FabricSet, 2> AskFabric(Console& console) {
 }
 
 AmsSpecimenRecord AskSpecimen(Console& console, const std::string& name,
-                              TensorComponents (*ask_tensor)(Console&)) {
+                              void (*ask_tensor)(Console&, AmsSpecimenRecord&)) {
   AmsSpecimenRecord record{name};
   record.norming_factor =
       Pose(console, "Norming Factor (in case of AMS ABS(mean susc))").AskNumber();
   record.characteristic =
       Pose(console, "Characteristics (in AMS mean susc, in ARM field, etc.)").AskNumber();
-  record.tensor = ask_tensor(console);
+  ask_tensor(console, record);
   record.fabric = AskFabric(console);
   return record;
 }
@@ -100,7 +108,7 @@ void StoreScratchFile(Platform& platform, const StandardAmsFile& typed) {
     if (Upper(ExtensionOf(path)) == "GED" && platform.files.Exists(path)) {
       throw Failure("Cannot write " + path + ": It is a geological file");
     }
-    WriteAmsFile(platform.files, path, JoinWithTarget(platform, path, typed, DecodeAmsFile));
+    StoreTyped(platform, path, typed, DecodeAmsFile, EncodeAmsFile);
   });
 }
 

@@ -52,19 +52,19 @@ std::vector<Record> AskSpecimens(Console& console, std::string_view name_questio
   }
 }
 
-/// What is to be stored at `path`: the typed file, over or after the records that are there.
+/// Stores the typed file at `path`, over or after the records that are there.
 template <typename File>
-File JoinWithTarget(Platform& platform, std::string_view path, const File& typed,
-                    File (*decode)(std::string_view)) {
+void StoreTyped(Platform& platform, std::string_view path, const File& typed,
+                File (*decode)(std::string_view), std::string (*encode)(const File&)) {
   RequireLastingName(platform.files, path);
-  const std::string bytes = platform.files.Exists(path) ? platform.files.Read(path) : "";
-  if (bytes.empty()) return typed;
-  File file = decode(bytes);
+  FileSnapshot target = platform.files.SnapshotOrEmpty(path);
+  if (target.bytes.empty()) return platform.files.Replace(target, encode(typed));
+  File file = decode(target.bytes);
   switch (AskOverwriteOrAppend(platform.console, "File", file.specimens.size())) {
     case StoreMode::Overwrite: file.Overwrite(typed); break;
     case StoreMode::Append: file.Append(typed); break;
   }
-  return file;
+  platform.files.Replace(target, encode(file));
 }
 
 }  // namespace korvane::veskin3

@@ -59,8 +59,7 @@ void StoreGeologicalFile(Platform& platform, const GeologicalFile& typed) {
     const std::string name = Pose(console, "File Name for the Created File").AskLine();
     console.Line();
     const std::string path = WithSeparator(console.AskLine("Path")) + name + ".GED";
-    WriteGeologicalFile(platform.files, path,
-                        JoinWithTarget(platform, path, typed, DecodeGeologicalFile));
+    StoreTyped(platform, path, typed, DecodeGeologicalFile, EncodeGeologicalFile);
   });
 }
 

@@ -11,8 +11,23 @@ namespace {
 
 using namespace std::chrono_literals;
 
-GeologicalFile ReadPartnerFile(const Files& files, std::string_view ams_path) {
-  return ReadGeologicalFile(files, WithExtension(ams_path, "GED"));
+FileSnapshot ReadPartnerFile(const Files& files, std::string_view ams_path) {
+  return files.Snapshot(WithExtension(ams_path, "GED"));
+}
+
+/// A specimen whose own line is lost or not counted would be turned by another's: D10 by that of
+/// D1.
+void RequireTrueCount(const GeologicalFile& geology, const std::string& path,
+                      const StandardAmsFile& file, const Partners& partners) {
+  const std::string refusal = "Cannot use " + path + ": Line 1 ";
+  if (LacksCountedSpecimens(geology)) {
+    throw Failure(refusal + "counts more specimens than the file holds");
+  }
+  for (const AmsSpecimenRecord& specimen : file.specimens) {
+    if (partners.PassesOverOwnLine(specimen.name)) {
+      throw Failure(refusal + "does not count the line of specimen " + Trim(specimen.name));
+    }
+  }
 }
 
 const AmsSpecimenRecord* FirstRecordWith(const StandardAmsFile& file, const auto& flaw) {
@@ -47,9 +62,12 @@ bool MayRotate(Console& console, const StandardAmsFile& file) {
 
 void TransformFile(Platform& platform, std::string_view ams_path) {
   Console& console = platform.console;
-  StandardAmsFile file = ReadAmsFile(platform.files, ams_path);
-  const GeologicalFile geology = ReadPartnerFile(platform.files, ams_path);
+  FileSnapshot stored = platform.files.Snapshot(ams_path);
+  StandardAmsFile file = DecodeAmsFile(stored.bytes);
+  const FileSnapshot partner_file = ReadPartnerFile(platform.files, ams_path);
+  const GeologicalFile geology = GeologicalFileIn(partner_file);
   const Partners partners(geology);
+  RequireTrueCount(geology, partner_file.path, file, partners);
   if (!AllHavePartners(console, file, partners) || !MayRotate(console, file)) return;
 
   for (AmsSpecimenRecord& specimen : file.specimens) {
@@ -61,15 +79,18 @@ void TransformFile(Platform& platform, std::string_view ams_path) {
     }
   }
   file.header.locality = geology.header.locality;
-  WriteAmsFile(platform.files, ams_path, file);
+  platform.files.RequireUnchanged(partner_file);
+  platform.files.Replace(stored, EncodeAmsFile(file));
   console.Line().Line("Transformation completed");
   console.Pause(2s);
 }
 
 void CopyLocality(Platform& platform, std::string_view ams_path) {
-  StandardAmsFile file = ReadAmsFile(platform.files, ams_path);
-  file.header.locality = ReadPartnerFile(platform.files, ams_path).header.locality;
-  WriteAmsFile(platform.files, ams_path, file);
+  FileSnapshot stored = platform.files.Snapshot(ams_path);
+  StandardAmsFile file = DecodeAmsFile(stored.bytes);
+  file.header.locality =
+      GeologicalFileIn(ReadPartnerFile(platform.files, ams_path)).header.locality;
+  platform.files.Replace(stored, EncodeAmsFile(file));
   platform.console.Line().Line("Copying Completed");
   platform.console.Pause(2s);
 }

@@ -16,18 +16,20 @@ constexpr Paging kPaging{.top_lines = 14, .end_lines = 15, .page_step = 14};
 constexpr int kKeyRow = 22;
 constexpr int kRefusalRow = 24;
 
-/// A file on view, with the keys that both kinds of file have. It always equals the file on disk.
+/// A file on view, with the keys that both kinds of file have.
 template <typename File>
 class RecordViewer {
  public:
-  using Writer = void (*)(const Files&, std::string_view, const File&);
+  using Decoder = File (*)(const FileSnapshot&);
+  using Encoder = std::string (*)(const File&);
 
-  RecordViewer(Platform& platform, std::string_view path, File file, Writer write)
+  RecordViewer(Platform& platform, std::string_view path, Decoder decode, Encoder encode)
       : console_(platform.console),
         files_(platform.files),
-        path_(path),
-        write_(write),
-        file_(std::move(file)),
+        decode_(decode),
+        encode_(encode),
+        stored_(files_.Snapshot(path)),
+        file_(decode_(stored_)),
         window_(2, file_.LastRecord(), kPaging) {}
 
   const File& Contents() const { return file_; }
@@ -76,22 +78,25 @@ class RecordViewer {
     return console_.At(kKeyRow, 1);
   }
 
+  /// The user names a record by its number on the screen, which may be another's in a file that was
+  /// changed elsewhere. Such a change is refused, and the file is shown as it is now.
   void Change(const auto& make_changed_file) {
     try {
-      File changed = make_changed_file();
-      write_(files_, path_, changed);
-      file_ = std::move(changed);
-      window_.SetLastItem(file_.LastRecord());
+      files_.Replace(stored_, encode_(make_changed_file()));
     } catch (const Failure& failure) {
       console_.Beep();
       refusal_ = failure.what() + std::string("; nothing was changed");
     }
+    stored_ = files_.Snapshot(stored_.path);
+    file_ = decode_(stored_);
+    window_.SetLastItem(file_.LastRecord());
   }
 
   Console& console_;
   const Files& files_;
-  std::string path_;
-  Writer write_;
+  Decoder decode_;
+  Encoder encode_;
+  FileSnapshot stored_;
   File file_;
   PagedWindow window_;
   std::string refusal_;  ///< of the last change, until it has been shown
@@ -100,7 +105,8 @@ class RecordViewer {
 }  // namespace
 
 void ViewAmsFile(Platform& platform, std::string_view path, const DataKind& kind) {
-  RecordViewer viewer(platform, path, ReadAmsFile(platform.files, path), WriteAmsFile);
+  const auto decode = [](const FileSnapshot& stored) { return DecodeAmsFile(stored.bytes); };
+  RecordViewer<StandardAmsFile> viewer(platform, path, decode, EncodeAmsFile);
   AmsScreen screen = AmsScreen::Tensor;
   Browse(
       platform.console, viewer.Window(),
@@ -113,8 +119,7 @@ void ViewAmsFile(Platform& platform, std::string_view path, const DataKind& kind
 }
 
 void ViewGeologicalFile(Platform& platform, std::string_view path) {
-  RecordViewer viewer(platform, path, ReadGeologicalFile(platform.files, path),
-                      WriteGeologicalFile);
+  RecordViewer viewer(platform, path, GeologicalFileIn, EncodeGeologicalFile);
   Browse(
       platform.console, viewer.Window(),
       [&] { viewer.Draw(GeologicalTable(viewer.Contents(), viewer.Window()), kUpDownArrows); },

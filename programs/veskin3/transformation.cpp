@@ -44,6 +44,9 @@ Partners::Partners(const GeologicalFile& geology) {
   }
   std::ranges::stable_sort(longest_first_, std::greater{},
                            [](const Candidate& candidate) { return candidate.name.size(); });
+  for (const GeologicalSpecimenRecord& record : geology.uncounted) {
+    uncounted_names_.insert(TrimRight(record.name));
+  }
 }
 
 const GeologicalSpecimenRecord* Partners::Of(std::string_view specimen_name) const {
@@ -53,6 +56,13 @@ const GeologicalSpecimenRecord* Partners::Of(std::string_view specimen_name) con
     if (name.empty() ? wanted.empty() : wanted.find(name) != std::string::npos) return record;
   }
   return nullptr;
+}
+
+bool Partners::PassesOverOwnLine(std::string_view specimen_name) const {
+  const std::string name = TrimRight(specimen_name);
+  if (!uncounted_names_.contains(name)) return false;
+  const GeologicalSpecimenRecord* const partner = Of(name);
+  return partner != nullptr && TrimRight(partner->name) != name;
 }
 
 AmsSpecimenRecord InGeographicSystem(AmsSpecimenRecord specimen,

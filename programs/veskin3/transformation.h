@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ class Partners {
   /// wins, and there may be none.
   const GeologicalSpecimenRecord* Of(std::string_view specimen_name) const;
 
+  /// Whether the specimen gets a record of another name although an uncounted one has its own.
+  bool PassesOverOwnLine(std::string_view specimen_name) const;
+
  private:
   struct Candidate {
     std::string name;  ///< without its padding
@@ -27,6 +31,7 @@ class Partners {
   };
 
   std::vector<Candidate> longest_first_;
+  std::set<std::string> uncounted_names_;
 };
 
 /// The specimen with its tensor rotated and the fabric sets of its partner, by the orientation

@@ -10,7 +10,7 @@
 #include <random>
 
 #include "datafiles/ams_file.h"
-#include "support/suite.h"
+#include "steps.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -191,16 +191,62 @@ void PlayRound(const Target& target, int seed) {
   for (const auto& [name, bytes] : data) EXPECT_TRUE(suite.folder.Read(name) == bytes) << name;
 }
 
+double Rounds() {
+  const char* const setting = std::getenv("KORVANE_CAMPAIGN_ROUNDS");
+  return setting != nullptr ? LeadingNumber(setting) : 12;
+}
+
 class Campaign : public testing::TestWithParam<Target> {};
 
 TEST_P(Campaign, NothingCrashesAndReadersChangeNoData) {
-  const char* const setting = std::getenv("KORVANE_CAMPAIGN_ROUNDS");
-  const double rounds = setting != nullptr ? LeadingNumber(setting) : 12;
-  for (int seed = 1; seed <= rounds; ++seed) EXPECT_NO_THROW(PlayRound(GetParam(), seed)) << seed;
+  for (int seed = 1; seed <= Rounds(); ++seed) EXPECT_NO_THROW(PlayRound(GetParam(), seed)) << seed;
 }
 
 INSTANTIATE_TEST_SUITE_P(, Campaign, testing::ValuesIn(Targets()),
                          [](const auto& test) { return test.param.program; });
+
+/// The same lines as a text editor may save them.
+std::string Edited(const std::string& bytes, Chance& chance) {
+  std::string text = chance.OneIn(4) ? "\xEF\xBB\xBF" : "";
+  const bool trims = chance.OneIn(2);
+  const auto line_feeds = chance.Pick<std::size_t>({1, 2, 1000});
+  for (const std::string& line : SplitLines(bytes)) {
+    text += (trims ? TrimRight(line) : line) + (chance.OneIn(line_feeds) ? "\n" : "\r\n");
+  }
+  if (chance.OneIn(3)) return text.substr(0, text.find_last_not_of("\r\n") + 1);
+  return text + chance.Pick<std::string>({"", "\n", "\r\n  \r\n", "\x1A"});
+}
+
+test::Steps AnyChangeOfDyke(Chance& chance) {
+  using test::Press, test::StartOn, test::Type;
+  const std::string record = std::to_string(2 + chance.Below(10));
+  return chance.Pick<test::Steps>({
+      {StartOn("veskin3", "DYKE.GED", 1), Press(Key::Insert), Type(record + ",13,7\n")},
+      {StartOn("veskin3", "DYKE.GED", 1), Press(Key::Delete), Type(record + "\n")},
+      {StartOn("veskin3", "", 4), Type(std::string(test::kTypedGeologicalFile) + "DYKE\nC:\na\n")},
+      {StartOn("veskin3", "DYKE.RAN", 5)},
+      {StartOn("veskin3", "DYKE.RAN", 6)},
+  });
+}
+
+TEST(EditedGeologicalFiles, ServeEveryChangeAsTheUntouchedFileDoes) {
+  for (int seed = 1; seed <= 4 * Rounds(); ++seed) {
+    SCOPED_TRACE("round " + std::to_string(seed));
+    Chance chance(seed);
+    const std::string exact = test::Example("DYKE.GED");
+    const std::string edited = Edited(exact, chance);
+    const test::Steps steps = AnyChangeOfDyke(chance);
+    const auto outcome = [&](const std::string& geology) {
+      test::Suite suite;
+      suite.folder.Write("DYKE.RAN", test::Example("DYKE.RAN"));
+      suite.folder.Write("DYKE.GED", geology);
+      for (const test::Step& step : steps) step(suite);
+      const std::string after = suite.folder.Read("DYKE.GED");
+      return std::pair{after == geology ? exact : after, suite.folder.Read("DYKE.RAN")};
+    };
+    EXPECT_EQ(outcome(edited), outcome(exact));
+  }
+}
 
 }  // namespace
 }  // namespace korvane

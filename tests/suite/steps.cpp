@@ -8,6 +8,12 @@
 
 namespace korvane::test {
 
+Step StartOn(std::string program, std::string file_name, int operation) {
+  return [program = std::move(program), file_name = std::move(file_name), operation](Suite& suite) {
+    suite.StartOn(program, file_name, operation);
+  };
+}
+
 Step Choose(std::string entry) {
   return [entry = std::move(entry)](Suite& suite) { suite.Choose(entry); };
 }

@@ -12,6 +12,7 @@ namespace korvane::test {
 using Step = std::function<void(Suite&)>;
 using Steps = std::vector<Step>;
 
+Step StartOn(std::string program, std::string file_name = {}, int operation = 0);
 Step Choose(std::string entry);
 Step Type(std::string text);
 Step Press(Key key);

@@ -68,6 +68,12 @@ TEST(AmsFile, TheCountIsBoundedByTheRecordsThatAreThere) {
   EXPECT_EQ(NamesIn(""), "|");
 }
 
+TEST(AmsFile, APieceOfARecordStaysAtTheEnd) {
+  StandardAmsFile file = DecodeAmsFile(EncodeAmsFile(FileOf("", "AB")) + "cut short");
+  file.Append(FileOf("", "C"));
+  EXPECT_EQ(EncodeAmsFile(file), EncodeAmsFile(FileOf("", "ABC")) + "cut short");
+}
+
 TEST(AmsFile, AnOverwriteKeepsTheLengthAndAnAppendRevivesNothing) {
   StandardAmsFile file = FileOf("first", "ABCDE");
   file.Overwrite(FileOf("second", "xy"));
@@ -77,12 +83,12 @@ TEST(AmsFile, AnOverwriteKeepsTheLengthAndAnAppendRevivesNothing) {
   EXPECT_EQ(file.header.locality.name, "third");
 }
 
-TEST(AmsFile, AWriteThatWouldOverflowTheCountAndAReadOfNothingTouchNoFile) {
+TEST(AmsFile, TooManySpecimensAreRefusedAndAReadOfNothingCreatesNoFile) {
   const test::Desk desk;
   StandardAmsFile file = FileOf("", std::string(32765, 'A'));
   EXPECT_EQ(EncodeAmsFile(file).substr(0, 2), "\xFF\x7F");
   file.Append(FileOf("", "B"));
-  EXPECT_THROW(WriteAmsFile(desk.platform.files, "BIG.RAN", file), Failure);
+  EXPECT_THROW(EncodeAmsFile(file), Failure);
   EXPECT_THROW(ReadAmsFile(desk.platform.files, "NONE.RAN"), Failure);
   EXPECT_THAT(desk.folder.Names(), testing::IsEmpty());
 }

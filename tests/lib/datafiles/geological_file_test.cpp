@@ -8,7 +8,9 @@ namespace korvane {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::SizeIs;
+using testing::ThrowsMessage;
 
 constexpr std::string_view kTwoOfThree =
     "4   Old Quarry      -16.25 49.125 SLATDEV FLYSEAST6  0  12 90 \r\n"
@@ -29,16 +31,59 @@ TEST(GeologicalFile, EveryFieldStandsInItsColumnsAndIsWrittenBackAsItWas) {
                           GeologicalSpecimenRecord{"Q2          ", " 360", " -45"}));
   EXPECT_THAT(file.uncounted, SizeIs(1));
   EXPECT_EQ(EncodeGeologicalFile(file), kTwoOfThree);
+}
 
+TEST(GeologicalFile, WhatAnEditorDoesToBlanksAndLineEndsChangesNoRecord) {
+  const std::string header = " 4  Köln           -16.25 49.125 SLATDEV FLYSEAST6  0  6  0";
+  const std::string first = "Q1             1   2BA     3   4   5   6CX     7   8   9  10";
+  const std::string second = "Q2           360 -4500     0   0   0   000     0   0   0   0ok";
+  const std::string exact = header + "  \r\n" + first + "  \r\n" + second + "\r\n";
+  for (const std::string& edited : {
+           exact,
+           exact.substr(0, exact.size() - 2),
+           "\xEF\xBB\xBF" + exact,
+           exact + "\r\n \t\n\x1A",
+           header + "\r\n" + first + "\r\n" + second + "\r\n",
+           header + "\n" + first + "      \r\n" + second + "\n",
+       }) {
+    EXPECT_EQ(EncodeGeologicalFile(DecodeGeologicalFile(edited)), exact) << edited;
+  }
+}
+
+TEST(GeologicalFile, ALineWhoseColumnsWouldHaveToBeGuessedIsRefusedByItsNumber) {
+  struct Case {
+    std::string_view text;
+    std::string_view replacement;
+    std::string cause;
+  };
+  for (const auto& [text, replacement, cause] : {
+           Case{"Q2          ", "Q2\t", "Line 3 holds a tab"},
+           Case{"10  \r", "10  lost core\r", "Line 2 has text beyond"},
+           Case{"90 \r", "90 x\r", "Line 1 has text beyond column 62"},
+           Case{"Q1", "Q1a", "Line 2 has text beyond column 60"},
+           Case{"Old", "Öld", "Line 1 is too long"},
+           Case{"Q2", "\r\nQ2", "Line 3 is empty"},
+           Case{"10  \r\n", "10\r\r\n", "Line 2 holds a stray"},
+       }) {
+    std::string bytes(kTwoOfThree);
+    bytes.replace(bytes.find(text), text.size(), replacement);
+    EXPECT_THAT([&] { DecodeGeologicalFile(bytes); }, ThrowsMessage<Failure>(HasSubstr(cause)));
+  }
+}
+
+TEST(GeologicalFile, AnUncountedLineOfAnEditedFileIsNeverDropped) {
   std::string with_line_feeds(kTwoOfThree);
   std::erase(with_line_feeds, '\r');
-  EXPECT_EQ(DecodeGeologicalFile(with_line_feeds), file);
+  GeologicalFile file = DecodeGeologicalFile(with_line_feeds);
+  EXPECT_EQ(EncodeGeologicalFile(file), kTwoOfThree);
+  file.Append({.specimens = {{"NEW"}}});
+  EXPECT_THROW(EncodeGeologicalFile(file), Failure);
 }
 
 TEST(GeologicalFile, TheCountIsBoundedByTheRecordsThatAreThere) {
   for (const auto& [count, specimens] :
        {std::pair{"9999", 3}, {"9E30", 3}, {" 3  ", 1}, {"-5  ", 0}, {"many", 0}}) {
-    const std::string bytes = std::string(kTwoOfThree).replace(0, 4, count) + "cut short";
+    const std::string bytes = std::string(kTwoOfThree).replace(0, 4, count);
     EXPECT_THAT(DecodeGeologicalFile(bytes).specimens, SizeIs(specimens)) << count;
   }
 }

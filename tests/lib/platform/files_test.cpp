@@ -64,6 +64,22 @@ TEST_F(FilesTest, NamesMatchInAnyCaseAndAnExactMatchWins) {
   EXPECT_THAT(folder.Names(), ElementsAre("Data/New.Ged", "Data/žula.ran", "TWIN.RAN", "twin.ran"));
 }
 
+TEST_F(FilesTest, BesideTwinsABaseNameMatchesOnlyAsItIsSpelled) {
+  for (const char* name : {"SITE.RAN", "site.ran", "SITE.GED", "site.ged", "SITE.LIF", "Site/x",
+                           "lone.ran", "LONE.GED"}) {
+    folder.Write(name, "");
+  }
+  for (const auto& [wanted, found] : {std::pair{"site.GED", "site.ged"},
+                                      {"SITE.ged", "SITE.GED"},
+                                      {"SITE.lif", "SITE.LIF"},
+                                      {"site.LIF", "site.LIF"},
+                                      {"Site.GED", "Site.GED"},
+                                      {"SITE\\X", "Site/x"},
+                                      {"lone.GED", "LONE.GED"}}) {
+    EXPECT_EQ(files.HostPath(wanted), folder.Path() / found);
+  }
+}
+
 TEST_F(FilesTest, DrivesAndHostPathsLeadToOneFile) {
   folder.Write("a b/x,1.ran", "data");
   const std::string host = folder.Path() / "a b/x,1.ran";

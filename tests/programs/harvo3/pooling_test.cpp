@@ -165,6 +165,14 @@ TEST_F(Pooling, AStoreThatFailsChangesNeitherFileAndKeepsTheTypedAngles) {
   EXPECT_THAT(Start({"111", "FULL.POO", "B.RAN"}).Row(2), HasSubstr("Cannot pool 32766"));
 }
 
+TEST_F(Pooling, AFailureAfterTheStoreSaysThatThePoolIsStored) {
+  folder.Write("scratch.amp/in the way", "");
+  EXPECT_THAT(Start({"111", "B.RAN"}).Answer("", "ALL").Row(2),
+              testing::StartsWith("The pool is stored in ALL.POO"));
+  EXPECT_EQ(suite.Press(Key::Enter).Program(), "korvane3");
+  EXPECT_EQ(folder.Read("ALL.POO"), SpellPooledFile({kB1}));
+}
+
 class PoolingByCodes : public Pooling {
  protected:
   PoolingByCodes() {

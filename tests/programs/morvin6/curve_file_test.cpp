@@ -84,12 +84,21 @@ TEST(RawCurve, StateFollowsTheAnswerAndTheCorrectedColumn) {
   }
 }
 
+TEST(RawCurve, AFurnaceMayBeNamedByNumbers) {
+  for (const auto& [separator, name] : {std::pair{",", "2024"}, {"\n", "2024"}, {",", "12 2024"}}) {
+    const std::string raw = std::string("TIME\n0,0,0,0,0") + separator + name + "\n0 20 1 3\n";
+    EXPECT_EQ(Converted(raw).State(), name);
+  }
+}
+
 TEST(RawCurve, IsRefusedWhenAnythingWouldBeLost) {
   for (const auto& [raw, cause] : std::vector<std::pair<std::string, std::string>>{
            {"TIME\n0,0,0,0,0,NO\n0 20 1 0\n17 30 1\n", "ends where a number"},
            {"TIME\n0,0,0,0,0,NO\n0 20 1 0\n17 3O 1 0\n", "line 4"},
            {"TIME\n0,0,0,0,0,NO\n0,20,,1,0\n", "line 3"},
            {"TIME\n0,0,0,0,0\n0 20 1 0\n17 30 1 0\n", "state is missing"},
+           {"TIME\n0 20 1 0\n17 30 1 0\n34 40 1 0\n", "state is missing"},
+           {"TIME\n0,0,0\n0 20 1 0\n17 30 1 0\n", "state is missing"},
            {"TIME\n0,0,0,0,0,NO\n", "no points"},
            {"TIME\n0,0,0,0,0,NO\n12345678 20 1 0\n", "too wide"},
            {"TIME\n0,2,0,0,0,NO\n0 20 1 0\n", "too short"},
@@ -115,6 +124,12 @@ TEST(CurveFile, FieldsThatAreNotSetKeepTheirBytes) {
   EXPECT_EQ(file.Bytes().substr(79),
             "20.123+1.50E+01     15.00.5    n/a                       "
             "    17     12.3456  \r\n\x1a");
+}
+
+TEST(CurveFile, APieceOfARecordStaysAtTheEnd) {
+  CurveFile file("S.CUR", FileOf({{20, 1}, {30, 2}}, "NO").Bytes() + "  40.0      3");
+  file.DeletePoint(2);
+  EXPECT_THAT(file.Bytes(), testing::EndsWith("\r\n  40.0      3"));
 }
 
 TEST(CurveFile, DeletionLeavesTheParametersInTheirPlaces) {

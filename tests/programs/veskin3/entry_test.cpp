@@ -59,22 +59,43 @@ TEST(AmsEntry, StoresTensorsAndEveryKindOfFabricSet) {
 TEST(AmsEntry, BuildsTensorsFromFactorsAndAsksAgainForImpossibleOnes) {
   Suite suite;
   suite.StartOn("veskin3", "", kTypeAms).Answer("F").Type(kQuarryAnswers);
-  suite.Answer("TRIAXIAL", "250", "-250");
+  suite.Answer("TRIAXIAL", "250", "250");
   for (const char* ratios : {"0.9,1.2", "1.3,1.2", ""}) {
     EXPECT_THAT(suite.Answer(ratios).Text(), HasSubstr("P at least L\n\nMagnetic Lineation L"));
   }
   suite.Answer("2,4", "90,0", "270,0");
   EXPECT_THAT(suite.Text(), HasSubstr("parallel\n\nDeclination, Inclination of K1"));
   suite.Answer("90,0", "90,89", "");
-  suite.Answer("PROLATE", "250", "-250", "8,8", "0,90", "0,0", "");
+  suite.Answer("PROLATE", "250", "250", "8,8", "0,90", "0,0", "");
   EXPECT_EQ(suite.TakeBeeps(), 4);
   suite.Answer("0", "C:", "SITE", "ARE");
 
   const std::array<float, 6> triaxial = {1, 2, 0.5, 0, 0, 0};
   const std::array<float, 6> prolate = {0.5, 0.5, 4, 0, 0, 0};
   EXPECT_EQ(WithTensorNear(WithTensorNear(suite.folder.Read("SITE.ARE"), 2, triaxial), 3, prolate),
-            SpellAmsFile({{.name = "TRIAXIAL", .tensor = triaxial},
-                          {.name = "PROLATE", .tensor = prolate}}));
+            SpellAmsFile({{.name = "TRIAXIAL", .tensor = triaxial, .characteristic = 250},
+                          {.name = "PROLATE", .tensor = prolate, .characteristic = 250}}));
+}
+
+TEST(AmsEntry, ADiamagneticSpecimenTypedByFactorsReadsBackAsTyped) {
+  for (const char* norming_factor : {"250", "-250"}) {
+    Suite suite;
+    suite.folder.Write("PAFA.SAV", Example("PAFA.SAV"));
+    suite.StartOn("veskin3", "", kTypeAms).Answer("F").Type(kQuarryAnswers);
+    suite.Answer("QUARTZITE", norming_factor, "-250", "8,8", "90,0", "90,89", "");
+    suite.Answer("0", "C:", "SITE", "RAN");
+    // K1 is the value nearest to zero, and L the ratio of the two largest magnitudes.
+    const std::array<float, 6> tensor = {-0.5, -0.5, -4, 0, 0, 0};
+    EXPECT_EQ(WithTensorNear(suite.folder.Read("SITE.RAN"), 2, tensor),
+              SpellAmsFile({{.name = "QUARTZITE", .tensor = tensor}}));
+
+    suite.StartOn("veskin3", "", kTypeAms).Answer("F").Type(kQuarryAnswers);
+    suite.Answer("MARBLE", "12", "-12", "1.05,1.22", "40,10", "220,79", "");
+    suite.Answer("0", "C:", "MARBLE", "RAN");
+    EXPECT_THAT(suite.StartOn("lustro3", "MARBLE.RAN", 1).Text(),
+                testing::ContainsRegex("MARBLE +1.050 +1.162 +1.220 .*\n"
+                                       " -12.00E-06 +40 +[0-9]+ +220\n +10 +0 +80"));
+  }
 }
 
 TEST(AmsEntry, OnlyOOverwritesAndAnAppendFollowsTheCountedSpecimens) {

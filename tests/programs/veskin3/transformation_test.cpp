@@ -129,6 +129,9 @@ TEST(Transformation, UnusableDataAreReportedAndNothingChanges) {
            Case{kTransform, with_field(12, "%345"), "A1 of C:\\SITE.RAN: Its angle %345"},
            Case{kTransform, with_field(28, "9E30"), "Its angle 9E30"},
            Case{kTransform, OneRecordGeology(kPlainLine), "A component", NAN},
+           Case{kCopyLocality, with_field(2, "\t"), "C:\\SITE.GED: Line 2 holds a tab"},
+           Case{kTransform, OneRecordGeology(kPlainLine).replace(0, 2, " 4"), "counts more"},
+           Case{kTransform, with_field(0, "A   ").append(kPlainLine), "the line of specimen A1"},
        }) {
     Suite suite;
     const std::string before = SpellAmsFile({{"A1", {"SS"}, {}, {flawed.k11, 1, 1}}});
