@@ -18,6 +18,12 @@ constexpr std::string_view kSaveMarker = "|     \r\n";
 
 }  // namespace
 
+std::string FactorSlot::ShortName(int kept, int room) const {
+  const std::string whole = Trim(name);
+  const std::string end = LastCharacters(name, kept);
+  return Trim(end) == whole ? end : FirstCharacters(whole, room);
+}
+
 int FactorSelection::Count() const {
   return static_cast<int>(std::ranges::find(slots, 0, &FactorSlot::number) - slots.begin());
 }
@@ -26,19 +32,19 @@ FactorValues ComputeAnisotropyFactors(const FactorSelection& selection,
                                       const Vector3& principal_values) {
   FactorValues values;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    values[i] = ComputeAnisotropyFactor(selection.slots[i].number, principal_values);
+    const float value = ComputeAnisotropyFactor(selection.slots[i].number, principal_values);
+    if (value != kFactorNotComputable) values[i] = value;
   }
   return values;
 }
 
-ListedFactors ListAnisotropyFactors(const FactorSelection& selection,
-                                    const Vector3& principal_values) {
-  const FactorValues values = ComputeAnisotropyFactors(selection, principal_values);
-  ListedFactors listed;
-  for (std::size_t i = 0; i < listed.size(); ++i) {
-    if (selection.slots[i].number != 0 && values[i] != kFactorNotComputable) listed[i] = values[i];
+FactorValues ListAnisotropyFactors(const FactorSelection& selection,
+                                   const Vector3& principal_values) {
+  FactorValues values = ComputeAnisotropyFactors(selection, principal_values);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (selection.slots[i].number == 0) values[i].reset();
   }
-  return listed;
+  return values;
 }
 
 std::optional<FactorSelection> DecodeFactorSelection(std::string_view contents) {

@@ -13,6 +13,10 @@ namespace korvane {
 struct FactorSlot {
   int number = 0;                 ///< in the catalogue; 0 in an empty slot
   std::string name = "0       ";  ///< the user's heading, eight characters as stored
+
+  /// The name for a narrow field. Of a right-aligned one the last `kept` characters serve; where
+  /// those would not be all of it, it is taken from its beginning, up to `room` characters.
+  std::string ShortName(int kept, int room) const;
 };
 
 /// The factors that the user has chosen to see, kept in "PAFA.SAV".
@@ -25,17 +29,18 @@ struct FactorSelection {
 
 /// Tables and listings always show the first six slots, filled or not.
 inline constexpr int kListedFactors = 6;
-using FactorValues = std::array<float, kListedFactors>;
+
+/// A factor that is not computable has no value, and is shown as a dash. A formula that failed
+/// keeps its marker.
+using FactorValues = std::array<std::optional<float>, kListedFactors>;
 
 /// See ComputeAnisotropyFactor; an empty slot gives kFactorFailed.
 FactorValues ComputeAnisotropyFactors(const FactorSelection& selection,
                                       const Vector3& principal_values);
 
-/// The factors as a listing shows them. One that is not computable has no value, and neither has
-/// an empty slot; a formula that failed keeps its marker.
-using ListedFactors = std::array<std::optional<float>, kListedFactors>;
-ListedFactors ListAnisotropyFactors(const FactorSelection& selection,
-                                    const Vector3& principal_values);
+/// The same for the listings and the export, where an empty slot has no value either.
+FactorValues ListAnisotropyFactors(const FactorSelection& selection,
+                                   const Vector3& principal_values);
 
 /// The selection in the contents of a selection file; none when they are not valid.
 std::optional<FactorSelection> DecodeFactorSelection(std::string_view contents);

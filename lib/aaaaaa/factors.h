@@ -19,7 +19,7 @@ inline constexpr int kFactorQ = 24;
 inline constexpr int kFactorT = 31;
 inline constexpr int kFactorU = 32;
 
-/// The two marker values are listed like numbers, but must enter no sum, range or plot.
+/// The two marker values must enter no sum, range or plot.
 /// This one: the formula has no value (a division by zero, say), or the number is not in the list.
 inline constexpr float kFactorFailed = 1e9F;
 /// This one: the principal values differ in sign or one is zero, where only U has a meaning.

@@ -46,27 +46,56 @@ int Lettering::WidthOf(std::string_view text) const {
   return Selected() != nullptr ? Selected()->WidthOf(text) : 0;
 }
 
-void Lettering::Draw(Point corner, std::string_view text, Colour colour) {
-  constexpr double kFarOffScreen = 1e6;
-  const Face* const face = Selected();
-  const Point exact = graphics_.ToPixels(corner);
-  if (face == nullptr || !(std::abs(exact.x) + std::abs(exact.y) < kFarOffScreen)) return;
+int Lettering::LineHeight() const {
+  return Selected() != nullptr ? Selected()->line_height : 0;
+}
 
-  const Pixel origin{static_cast<int>(std::lround(exact.x)),
-                     static_cast<int>(std::lround(exact.y))};
+std::string Lettering::CutToFit(std::string_view text, int room) const {
+  std::string shown(text);
+  for (int kept = Width(text) - 1; kept >= 0 && WidthOf(shown) > room; --kept) {
+    shown = FirstCharacters(text, kept) + "...";
+  }
+  return shown;
+}
+
+void Lettering::Draw(Point corner, std::string_view text, Colour colour) {
+  const std::optional<Pixel> origin = OriginOf(corner);
+  if (!origin) return;
   int pen = 0;
   for (const char32_t character : DecodeUtf8(text)) {
-    const Glyph& glyph = face->GlyphOf(character);
+    const Glyph& glyph = Selected()->GlyphOf(character);
     glyph.ForEachPixel([&](int x, int y) {
-      screen_.SetLetteringPixel(Turned(origin, pen + x, y, direction_), colour);
+      screen_.SetLetteringPixel(Turned(*origin, pen + x, y, direction_), colour);
     });
     pen += glyph.advance;
   }
-  const Pixel end = Turned(origin, pen - 1, face->line_height - 1, direction_);
-  screen_.AddLabel({{std::min(origin.x, end.x), std::min(origin.y, end.y),
-                     std::max(origin.x, end.x), std::max(origin.y, end.y)},
-                    colour,
-                    std::string(text)});
+  screen_.AddLabel({BoxOf(*origin, text), colour, std::string(text)});
+}
+
+bool Lettering::DrawIfClear(Point corner, std::string_view text) {
+  const std::optional<Pixel> origin = OriginOf(corner);
+  if (!origin) return false;
+  const PixelBox box = BoxOf(*origin, text);
+  const auto is_in_the_way = [&](const Label& label) {
+    const bool is_drawn_again = label.box == box && label.text == text;
+    return label.box.Overlaps(box) && !is_drawn_again;
+  };
+  if (std::ranges::any_of(screen_.Labels(), is_in_the_way)) return false;
+  Draw(corner, text);
+  return true;
+}
+
+std::optional<Pixel> Lettering::OriginOf(Point corner) const {
+  constexpr double kFarOffScreen = 1e6;
+  const auto [x, y] = graphics_.ToPixels(corner);
+  if (Selected() == nullptr || !(std::abs(x) + std::abs(y) < kFarOffScreen)) return std::nullopt;
+  return Pixel{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+}
+
+PixelBox Lettering::BoxOf(Pixel origin, std::string_view text) const {
+  const Pixel end = Turned(origin, WidthOf(text) - 1, LineHeight() - 1, direction_);
+  return {std::min(origin.x, end.x), std::min(origin.y, end.y), std::max(origin.x, end.x),
+          std::max(origin.y, end.y)};
 }
 
 const Face* Lettering::Selected() const {

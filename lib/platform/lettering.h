@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,14 +30,24 @@ class Lettering {
 
   void SetDirection(WritingDirection direction) { direction_ = direction; }
 
-  /// The width of a text in the selected face, in pixels.
+  /// In the selected face, in pixels.
   int WidthOf(std::string_view text) const;
+  int LineHeight() const;
+
+  /// A text that is wider than `room` pixels ends early, in "...".
+  std::string CutToFit(std::string_view text, int room) const;
 
   /// Draws a text with its upper left corner at a point in the coordinates of Graphics.
   void Draw(Point corner, std::string_view text, Colour colour = Colour::White);
 
+  /// The same, unless it would lie over another text; then it gives false.
+  bool DrawIfClear(Point corner, std::string_view text);
+
  private:
   const Face* Selected() const;
+  /// None where nothing would be drawn.
+  std::optional<Pixel> OriginOf(Point corner) const;
+  PixelBox BoxOf(Pixel origin, std::string_view text) const;
 
   Screen& screen_;
   const Graphics& graphics_;

@@ -17,10 +17,6 @@ char32_t Showable(char32_t character) {
   return character == 0 || character == U'\t' || character == U'\f' ? U' ' : U'?';
 }
 
-bool Overlap(PixelBox a, PixelBox b) {
-  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
-}
-
 }  // namespace
 
 Screen::Screen(ScreenMode mode)
@@ -89,7 +85,7 @@ void Screen::Fill(PixelBox box, Colour colour) {
     }
   }
   std::erase_if(labels_, [&](const Label& label) {
-    return Overlap(label.box, box) && !HasLettering(label.box);
+    return label.box.Overlaps(box) && !HasLettering(label.box);
   });
 }
 

@@ -35,6 +35,10 @@ struct PixelBox {
   int right = 0;
   int bottom = 0;
 
+  bool Overlaps(PixelBox other) const {
+    return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
+  }
+
   bool operator==(const PixelBox&) const = default;
 };
 

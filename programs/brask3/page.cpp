@@ -103,8 +103,10 @@ void DrawAxes(Graphics& graphics, const PixelNet& net, const ExtremeAxes& axes) 
 
 void DrawParameterPlots(Platform& platform, const QuickViewTable& table, std::string_view title) {
   // A long title gives way to the name of the net.
-  const int left = std::clamp(392 - platform.lettering.WidthOf(title), 60, 290);
-  platform.lettering.Draw({static_cast<double>(left), 20}, title);
+  constexpr int kTitleEnd = 392;
+  const std::string shown = platform.lettering.CutToFit(title, kTitleEnd - 60);
+  const int left = std::min(kTitleEnd - platform.lettering.WidthOf(shown), 290);
+  platform.lettering.Draw({static_cast<double>(left), 20}, shown);
   const AxisTicks degrees = DegreeAxis(table.rows);
   DrawShapePlot(platform, table, degrees);
   DrawMeanPlot(platform, table, degrees);

@@ -3,24 +3,23 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "text/strings.h"
 
 namespace korvane::gundra3 {
 namespace {
 
-constexpr double kHeadroom = 1.2;  // the window reaches a fifth beyond the maxima
+constexpr double kHeadroom = 1.2;      // the window reaches a fifth beyond the maxima
+constexpr double kWindowHeight = 479;  // in pixels, from its bottom to its top
 constexpr DashPattern kDashed = 0xFF00;
 constexpr int kKeyPanelEdge = 64 * Screen::kCellWidth;
+constexpr int kYNameEdge = 64;  // the pixel column that no name of a y axis reaches
 
-/// Moves the text sideways where it would leave the screen or pass the pixel column `edge`.
-void DrawLabel(Platform& platform, const WorldWindow& window, Point corner, std::string_view text,
-               double edge = Screen::kWidth) {
-  Point pixel = platform.graphics.ToPixels(corner);
-  pixel.x = std::max(std::min(pixel.x, edge - platform.lettering.WidthOf(text)), 0.0);
-  platform.graphics.ClearWindow();
-  platform.lettering.Draw(pixel, text);
-  platform.graphics.SetWindow(window);
+/// The minimum and the maximum come first, so that in a crowd it is a mark between that gives way.
+std::vector<Tick> EndsFirst(std::vector<Tick> ticks) {
+  std::rotate(ticks.begin() + 1, ticks.end() - 1, ticks.end());
+  return ticks;
 }
 
 }  // namespace
@@ -49,8 +48,8 @@ void Frame::Draw(Platform& platform) const {
   } else {
     DrawBoxFrame(platform);
   }
-  DrawLabel(platform, window_, {window_.left + Across(0.4), window_.top - Upwards(0.01)}, title_,
-            kKeyPanelEdge);
+  DrawLabel(platform, {window_.left + Across(0.4), window_.top - Upwards(0.01)},
+            platform.lettering.CutToFit(title_, kKeyPanelEdge - kYNameEdge), kKeyPanelEdge);
 }
 
 void Frame::DrawBoxFrame(Platform& platform) const {
@@ -67,7 +66,7 @@ void Frame::DrawBoxFrame(Platform& platform) const {
   DrawXLabels(platform, origin_.y, 2);
   DrawYTicks(platform, {Across(-0.002), Upwards(0.02)});
   const double indent = Across(Width(axes_.y.name) <= 2 ? 0.025 : 0.01);
-  DrawLabel(platform, window_, {window_.left + indent, window_.top - Upwards(0.01)}, axes_.y.name);
+  DrawLabel(platform, {window_.left + indent, window_.top - Upwards(0.01)}, axes_.y.name);
 }
 
 void Frame::DrawPTFrame(Platform& platform) const {
@@ -81,7 +80,7 @@ void Frame::DrawPTFrame(Platform& platform) const {
   for (const Tick& tick : axes_.x.ticks) graphics.Line({tick.value, -0.03}, {tick.value, 0.04});
   DrawXLabels(platform, 0, 4);
   DrawYTicks(platform, {Across(0.002), Upwards(0.025)});
-  DrawLabel(platform, window_, {window_.left + Across(0.025), window_.top}, axes_.y.name);
+  DrawLabel(platform, {window_.left + Across(0.025), window_.top}, axes_.y.name);
 }
 
 void Frame::DrawXLabels(Platform& platform, double axis_level, int longest_short_name) const {
@@ -90,19 +89,33 @@ void Frame::DrawXLabels(Platform& platform, double axis_level, int longest_short
   // Inside the frame, the name must keep clear of its right edge.
   const double edge = kind_.layout == Layout::TAgainstP ? platform.graphics.ToPixels(corner_).x - 4
                                                         : Screen::kWidth;
-  DrawLabel(platform, window_, {window_.right - name_room, level}, axes_.x.name, edge);
+  DrawLabel(platform, {window_.right - name_room, level}, axes_.x.name, edge);
   const double half_label = Across(kind_.x.scale == Scale::Engineering ? 0.07 : 0.03);
-  for (const Tick& tick : axes_.x.ticks) {
-    DrawLabel(platform, window_, {tick.value - half_label, level}, tick.label);
+  const double second_level = level - Upwards(platform.lettering.LineHeight() / kWindowHeight);
+  std::vector<Tick> from_the_left = axes_.x.ticks;
+  std::ranges::stable_sort(from_the_left, {}, &Tick::value);
+  for (const auto& [x, label] : from_the_left) {
+    if (!DrawLabel(platform, {x - half_label, level}, label)) {
+      DrawLabel(platform, {x - half_label, second_level}, label);
+    }
   }
 }
 
 void Frame::DrawYTicks(Platform& platform, Point label_shift) const {
-  for (const auto& [y, label] : axes_.y.ticks) {
+  for (const auto& [y, label] : EndsFirst(axes_.y.ticks)) {
     platform.graphics.Line({origin_.x, y}, {origin_.x + reach_.x / 60, y});
     platform.graphics.Line({corner_.x, y}, {corner_.x - reach_.x / 60, y});
-    DrawLabel(platform, window_, {window_.left + label_shift.x, y + label_shift.y}, label);
+    DrawLabel(platform, {window_.left + label_shift.x, y + label_shift.y}, label);
   }
+}
+
+bool Frame::DrawLabel(Platform& platform, Point corner, std::string_view text, double edge) const {
+  Point pixel = platform.graphics.ToPixels(corner);
+  pixel.x = std::max(std::min(pixel.x, edge - platform.lettering.WidthOf(text)), 0.0);
+  platform.graphics.ClearWindow();
+  const bool is_drawn = platform.lettering.DrawIfClear(pixel, text);
+  platform.graphics.SetWindow(window_);
+  return is_drawn;
 }
 
 }  // namespace korvane::gundra3

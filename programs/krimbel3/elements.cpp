@@ -39,7 +39,7 @@ void AddMesoscopicElements(std::vector<FabricElement>& menu, const StructureLett
 }
 
 std::optional<Direction> DirectionIn(const AmsSpecimenRecord& record, const MagneticAxis& wanted) {
-  if (!IsFinite(record.tensor)) return std::nullopt;
+  if (!IsFinite(record.tensor) || record.tensor == TensorComponents{}) return std::nullopt;
   Matrix3 rotation = Matrix3::Identity();
   for (const std::string& code : wanted.codes) {
     const std::optional<ReferenceFrame> frame = FindReferenceFrameShort(record, code);

@@ -44,7 +44,7 @@ std::string AsciiExportFile(const Source& source, const ReferenceCodes& codes,
   WriteAexHeader(file, OfferedParameters(source.selection, codes), columns);
   for (const AmsSpecimenRecord& record : source.specimens) {
     const OutprintValues values = source.ValuesOf(record, codes);
-    WriteAexLine(file, record.ListedName(), ParametersOf(values, source.selection), columns);
+    WriteAexLine(file, record.ListedName(), ParametersOf(values), columns);
   }
   return file;
 }

@@ -1,6 +1,5 @@
 #include "lustro3/parameters.h"
 
-#include "aaaaaa/factors.h"
 #include "text/strings.h"
 
 namespace korvane::lustro3 {
@@ -8,18 +7,14 @@ namespace {
 
 using Names = std::vector<ParameterName>;
 
-/// A factor's name without its first characters, which are blanks in a right-aligned name. A short
-/// name that is stored left-aligned would vanish, and is taken whole.
-std::string Shortened(std::string_view name, int dropped) {
-  const std::string rest = LastCharacters(name, Width(name) - dropped);
-  return Trim(rest).empty() ? Trim(name) : rest;
-}
-
 void NameFactors(Names& names, const FactorSelection& selection) {
+  constexpr int kWholeName = 8;
+  constexpr int kHeadingWidth = 6;
   for (int slot = 0; slot < kListedFactors; ++slot) {
-    const std::string& name = selection.slots[slot].name;
-    names.push_back({Shortened(name, slot < kListedFactors - 1 ? 3 : 4),
-                     AlignRight(Shortened(name, slot == 0 ? 4 : 5), 6)});
+    const FactorSlot& factor = selection.slots[slot];
+    names.push_back(
+        {factor.ShortName(slot < kListedFactors - 1 ? 5 : 4, kWholeName),
+         AlignRight(factor.ShortName(slot == 0 ? 4 : 3, kHeadingWidth), kHeadingWidth)});
   }
 }
 
@@ -85,15 +80,12 @@ std::vector<ParameterName> OfferedParameters(const FactorSelection& selection,
   return names;
 }
 
-ParameterVector ParametersOf(const OutprintValues& values, const FactorSelection& selection) {
+ParameterVector ParametersOf(const OutprintValues& values) {
   ParameterVector parameters;
   parameters.reserve(kGeneralParameters + 2 * kParametersOfCode);
   const auto [k1, k2, k3] = values.principal_values;
   parameters.assign({values.mean, k1, k2, k3});
-  for (int slot = 0; slot < kListedFactors; ++slot) {
-    const float factor = values.factors[slot].value_or(kFactorNotComputable);
-    parameters.push_back(selection.slots[slot].number != 0 ? std::optional(factor) : std::nullopt);
-  }
+  parameters.insert(parameters.end(), values.factors.begin(), values.factors.end());
   AddAxes(parameters, values.geographic);
   for (const FabricValues& fabric : values.fabric) {
     AddAxes(parameters, fabric.palaeogeographic);

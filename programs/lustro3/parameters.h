@@ -23,9 +23,8 @@ struct ParameterName {
 std::vector<ParameterName> OfferedParameters(const FactorSelection& selection,
                                              const ReferenceCodes& codes);
 
-/// All fifty, angles in degrees; none for a value that the specimen does not have. A selected
-/// factor always has one, which may be either marker.
+/// All fifty, angles in degrees; none for a value that the specimen does not have.
 using ParameterVector = std::vector<std::optional<double>>;
-ParameterVector ParametersOf(const OutprintValues& values, const FactorSelection& selection);
+ParameterVector ParametersOf(const OutprintValues& values);
 
 }  // namespace korvane::lustro3

@@ -35,7 +35,7 @@ struct FabricValues {
 struct OutprintValues {
   double mean = 0;           ///< Km, signed, in the unit of the file's kind
   Vector3 principal_values;  ///< in the same unit
-  ListedFactors factors;
+  FactorValues factors;
   AxisDirections geographic;
   std::array<FabricValues, 2> fabric;
 };

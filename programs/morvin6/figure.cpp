@@ -85,7 +85,7 @@ class Frame {
     graphics_.Line(origin_, {origin_.x, window_.top});
     for (const double label : axis.labels) {
       graphics_.Line({origin_.x, label}, {origin_.x + length_.x / 60, label});
-      lettering_.Draw({window_.left + Across(0.001), label + Up(0.02)}, NumberText(label));
+      lettering_.DrawIfClear({window_.left + Across(0.001), label + Up(0.02)}, NumberText(label));
     }
     lettering_.Draw({window_.left, window_.top - Up(0.01)}, CaptionOf(figure_.quantity));
     if (figure_.quantity == Column::Normed) return;

@@ -13,7 +13,7 @@ namespace korvane::nebrik3 {
 /// The seven columns of one row.
 struct FactorRow {
   std::optional<double> mean_value;  ///< in the file's own units
-  ListedFactors factors;
+  FactorValues factors;
 };
 
 struct SpecimenRow {
@@ -26,8 +26,8 @@ struct SpecimenRow {
 struct FactorTable {
   std::vector<SpecimenRow> specimens;
   FactorRow average;
-  FactorRow deviation;        ///< of a sample, so with n - 1
-  ListedFactors mean_tensor;  ///< of the mean of the normed tensors; no values without specimens
+  FactorRow deviation;       ///< of a sample, so with n - 1
+  FactorValues mean_tensor;  ///< of the mean of the normed tensors; no values without specimens
 };
 
 /// No specimen may be defective.

@@ -62,7 +62,7 @@ class TableWriter {
 
   ColumnWriter& Label(std::string_view label) { return out_.Tab(1 + margins_.left).Write(label); }
 
-  void Factors(const ListedFactors& factors) {
+  void Factors(const FactorValues& factors) {
     for (int slot = 0; slot < kListedFactors; ++slot) {
       const std::optional<float>& factor = factors[slot];
       out_.Tab(FactorColumn(slot)).Write(factor ? FormatPattern("##.###", *factor) : "    -  ");

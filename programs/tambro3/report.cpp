@@ -39,12 +39,6 @@ constexpr Layout kPrinterLayout{.label_column = 5,
 
 constexpr int kFieldWidth = 8;
 
-/// Names are stored aligned to the right or to the left, and a column has room for two characters.
-std::string HeadingOf(const FactorSlot& slot) {
-  const std::string end = LastCharacters(slot.name, 2);
-  return Trim(end).empty() ? FirstCharacters(slot.name, 2) : end;
-}
-
 std::string InFields(std::string_view pattern, std::span<const double> values) {
   std::string text;
   for (const double value : values) text += FormatPattern(pattern, value);
@@ -129,7 +123,7 @@ class ReportWriter {
     out_.Tab(layout_.factor_title_column).Write("ANISOTROPY FACTORS");
     EndRow();
     for (int slot = 0; slot < kListedFactors; ++slot) {
-      Tab(27 + kFieldWidth * slot).Write(HeadingOf(report_.factors.slots[slot]));
+      Tab(27 + kFieldWidth * slot).Write(AlignLeft(report_.factors.slots[slot].ShortName(2, 2), 2));
     }
     EndRow();
     FactorRow("TOTAL", total_axes_);

@@ -12,6 +12,17 @@ namespace {
 /// The codes of K1, K2 and K3 in the symbol table.
 constexpr std::array<char, 3> kAxisCodes = {'1', '2', '3'};
 
+/// In pixels, up to the letter of the arrow.
+constexpr int kTitleRoom = 430;
+
+struct Arrow {
+  Point tip;
+  std::array<Point, 3> ends;  ///< of the shaft and the two barbs
+};
+
+constexpr Arrow kNorthArrow{{0.95, 0.85}, {{{0.95, 0.7}, {0.9, 0.8}, {1, 0.8}}}};
+constexpr Arrow kEastArrow{{1, 0.85}, {{{0.85, 0.85}, {0.95, 0.9}, {0.95, 0.8}}}};
+
 bool IsAmong(const std::string& letters, char letter) {
   return letters.find(letter) != std::string::npos;
 }
@@ -71,13 +82,12 @@ void NetPlot::DrawTitles(Colour colour) const {
   const bool tectonic = options_.system.kind == CoordinateSystem::Kind::Tectonic;
   lettering_.SelectFace(2);
   lettering_.Draw({0.92, 1}, tectonic ? "L" : "N", colour);
-  lettering_.Draw({-1, 1.05}, title_, colour);
+  lettering_.Draw({-1, 1.05}, lettering_.CutToFit(title_, kTitleRoom), colour);
   lettering_.Draw({-1, 0.95}, options_.system.name, colour);
 
-  constexpr Point kArrowTip{0.95, 0.85};
-  for (const Point from : {Point{0.95, 0.7}, Point{0.9, 0.8}, Point{1, 0.8}}) {
-    graphics_.Line(from, kArrowTip, colour);
-  }
+  // A tectonic system turns its lineation to the east.
+  const Arrow& arrow = tectonic ? kEastArrow : kNorthArrow;
+  for (const Point from : arrow.ends) graphics_.Line(from, arrow.tip, colour);
 }
 
 void NetPlot::DrawTicks(Colour colour) const {

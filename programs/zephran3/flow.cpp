@@ -79,15 +79,11 @@ std::vector<ModelCurve> RotateGrains(Platform& platform, const ModelParameters& 
 }
 
 void OfferOutputs(Platform& platform, const ModelResults& results) {
-  Headings headings = Headings::Plain;
   for (;;) {
     switch (AskOutput(platform.console)) {
       case Output::Draw: DrawModelResults(platform, results); break;
-      case Output::Write:
-        WriteModelFile(platform.files, results);
-        headings = Headings::AsInFile;
-        break;
-      case Output::Print: PrintModelResults(platform.printer, results, headings); break;
+      case Output::Write: WriteModelFile(platform.files, results); break;
+      case Output::Print: PrintModelResults(platform.printer, results); break;
       case Output::Terminate: return;
     }
   }

@@ -56,9 +56,10 @@ Table DuctileFileTable(const std::vector<ModelCurve>& curves) {
   return table;
 }
 
-void WriteAlignedHeadings(ColumnWriter& out, std::span<const Column> table) {
-  for (const Column& column : table) out.Write(AlignRight(column.heading, kFieldWidth));
-  out.Line();
+std::string HeadingsOf(std::span<const Column> table) {
+  std::string line;
+  for (const Column& column : table) line += AlignRight(column.heading, kFieldWidth);
+  return line;
 }
 
 /// `filler` stands where a column has ended before the others.
@@ -82,12 +83,9 @@ void PrintRows(ColumnWriter& out, std::span<const Column> table) {
 }
 
 void PrintCommonStrainTable(ColumnWriter& out, const std::vector<ModelCurve>& curves,
-                            Quantity quantity, Headings headings) {
+                            Quantity quantity) {
   const Table table = CommonStrainTable(curves, {quantity});
-  const int width = headings == Headings::AsInFile ? kFieldWidth : 0;
-  out.Write("   ");
-  for (const Column& column : table) out.Write(AlignRight(column.heading, width)).Write("  ");
-  PrintRows(out.Line(), table);
+  PrintRows(out.Write(HeadingsOf(table)).Line("  "), table);
 }
 
 /// Each curve stands beside its own strains, in blocks that fit the width of the paper.
@@ -100,8 +98,7 @@ void PrintDuctileTable(ColumnWriter& out, const std::vector<ModelCurve>& curves,
       block.push_back(ColumnOf(curves[i], kStrain));
       block.push_back(ColumnOf(curves[i], quantity, i + 1));
     }
-    WriteAlignedHeadings(out, block);
-    PrintRows(out, block);
+    PrintRows(out.Line(HeadingsOf(block)), block);
   }
 }
 
@@ -142,12 +139,12 @@ void WriteModelFile(const Files& files, const ModelResults& results) {
   const Table table = ductile ? DuctileFileTable(results.curves)
                               : CommonStrainTable(results.curves, {kLogDegree, kShape});
   TextReport file;
-  WriteAlignedHeadings(file.Write(ductile ? "" : " "), table);
+  file.Write(ductile ? "" : " ").Line(HeadingsOf(table));
   WriteRows(file, table, "###.###", "0.000");
   files.Write(kModelFile, file.Text());
 }
 
-void PrintModelResults(Printer& printer, const ModelResults& results, Headings headings) {
+void PrintModelResults(Printer& printer, const ModelResults& results) {
   const ModelParameters& parameters = results.parameters;
   TextReport job;
   job.EmptyLines(2).Write("   ").Write(NameOf(parameters.model)).Write(" , ");
@@ -156,7 +153,7 @@ void PrintModelResults(Printer& printer, const ModelResults& results, Headings h
     if (parameters.model == Model::Ductile) {
       PrintDuctileTable(job, results.curves, quantity);
     } else {
-      PrintCommonStrainTable(job, results.curves, quantity, headings);
+      PrintCommonStrainTable(job, results.curves, quantity);
     }
   }
   PrintParameters(job, parameters);

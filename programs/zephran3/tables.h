@@ -11,9 +11,6 @@ namespace korvane::zephran3 {
 /// fill up the shorter ones, so that every line has all its numbers.
 void WriteModelFile(const Files& files, const ModelResults& results);
 
-/// Once the file has been written, the printout has the padded column headings of the file.
-enum class Headings { Plain, AsInFile };
-
-void PrintModelResults(Printer& printer, const ModelResults& results, Headings headings);
+void PrintModelResults(Printer& printer, const ModelResults& results);
 
 }  // namespace korvane::zephran3

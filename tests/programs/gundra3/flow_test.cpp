@@ -23,6 +23,18 @@ AmsSpecimenRecord WithLAndF(std::string_view name, double l, double f) {
   return Specimen(name, {l, 1, 1 / f});
 }
 
+void ExpectLabelsOnScreenAndApart(const Screen& screen) {
+  const std::vector<Label>& labels = screen.Labels();
+  for (auto label = labels.begin(); label != labels.end(); ++label) {
+    const PixelBox box = label->box;
+    SCOPED_TRACE(label->text);
+    EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right < 640 && box.bottom < 480);
+    for (auto other = labels.begin(); other != label; ++other) {
+      EXPECT_FALSE(box.Overlaps(other->box)) << other->text;
+    }
+  }
+}
+
 class ParameterPlot : public testing::Test {
  protected:
   ParameterPlot() { specimens[2].norming_factor = 0; }
@@ -181,18 +193,21 @@ TEST(ParameterPlots, KeepEveryLabelOnTheScreenAndApart) {
     suite.folder.Write("SLATE.RAN", Example("SLATE.RAN"));
     suite.StartOn("gundra3", "SLATE.RAN", kind).Type(answers[kind - 1]);
     ASSERT_THAT(suite.Row(1), HasSubstr("Ins - scanning")) << kind;
-    const std::vector<Label>& labels = suite.Shown().Labels();
-    for (auto label = labels.begin(); label != labels.end(); ++label) {
-      const PixelBox a = label->box;
-      SCOPED_TRACE(std::to_string(kind) + ": " + label->text);
-      EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right < 640 && a.bottom < 480);
-      for (auto other = labels.begin(); other != label; ++other) {
-        const PixelBox b = other->box;
-        EXPECT_TRUE(a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top)
-            << other->text;
-      }
-    }
+    SCOPED_TRACE(kind);
+    ExpectLabelsOnScreenAndApart(suite.Shown());
   }
+}
+
+TEST_F(ParameterPlot, CrowdedLabelsTakeASecondRowOrGiveWayAndALongTitleIsCut) {
+  Start(10, std::string(70, 'W') + ".ran").Answer("0", "9E-4");
+  for (int mark = 1; mark <= 8; ++mark) suite.Answer(std::to_string(mark) + "E-4");
+  suite.Answer("E", "1.5", "1.25", "1.26", "1.49", "E");
+  const std::vector<std::string> labels = suite.Labels();
+  EXPECT_THAT(labels, Contains(testing::EndsWith(".E-06")).Times(9));
+  EXPECT_THAT(labels, IsSupersetOf({"P", "Km", "1.0", "1.25", "1.5"}));
+  EXPECT_THAT(labels, Contains(testing::EndsWith("WWW...")));
+  ExpectLabelsOnScreenAndApart(suite.Shown());
+  EXPECT_THAT(suite.Press(Insert, End).Labels(), testing::UnorderedElementsAreArray(labels));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ TEST(Elements, PointWhereTheSpecimenSays) {
   const AmsSpecimenRecord both = Bedded({{'C', 'L'}, 270, 120, 40, 0});
   AmsSpecimenRecord damaged = both;
   damaged.tensor[0] = INFINITY;
+  const AmsSpecimenRecord unmeasured{.fabric = both.fabric};
   struct Case {
     AmsSpecimenRecord record;
     std::array<std::string, 2> codes;
@@ -34,6 +35,8 @@ TEST(Elements, PointWhereTheSpecimenSays) {
       {Bedded({{'B', '0'}, 0, 0}), {"00", "00"}, 4, "Mes Fol B", {{0, 90}}},
       {Bedded(), {"00", "00"}, 6, "Mes Lin L", {}},
       {damaged, {"00", "00"}, 3, "MFP in GEO", {}},
+      {unmeasured, {"00", "00"}, 3, "MFP in GEO", {}},
+      {unmeasured, {"00", "00"}, 4, "Mes Fol B", {{270, 60}}},
       // The strike of the beds trends 0, and the tectonic system turns it to the east.
       {both, {"B0", "00"}, 4, "ML in PA B0", {{90, 0}}},
       {both, {"B0", "00"}, 6, "MFP in PA B0", {{0, 90}}},

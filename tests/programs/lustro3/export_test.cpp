@@ -74,7 +74,7 @@ HINGE         250.0E-06  263.6E-06  252.6E-06  233.8E-06  1.044  1.080  1.127  1
 EAST LIMB     1.235E-03  1.328E-03  1.214E-03  1.161E-03  1.094  1.045  1.143  1.146 -0.338 -0.368
 WEST LIMB     87.60E-06  93.71E-06  86.30E-06  82.80E-06  1.086  1.042  1.132  1.134 -0.331 -0.358
 QUARTZITE    -12.50E-06 -12.23E-06 -12.47E-06 -12.79E-06  1.026  1.019  1.046  1.046 -0.136  0.147
-MARBLE        3.000E-06  8.252E-06  3.269E-06 -2.521E-06  0.000  0.000  0.000  0.000  0.000  0.075
+MARBLE        3.000E-06  8.252E-06  3.269E-06 -2.521E-06      -      -      -      -      -  0.075
 
  dK1geo iK1geo dK2geo iK2geo dK3geo iK3geo
    20.4   12.4  285.7   20.5  139.5   65.7
@@ -163,6 +163,16 @@ TEST(Export, EveryColumnHasAHeadingAndNoValuesTouch) {
               ElementsAre("Spec Name            K3      P      U      0         Km",
                           "TWELVE CHARS -199.0E+00 199.000  0.000      - -100.0E+00 ",
                           "NUL           100.0E+00  1.000 %1000000000.000      - 100.0E+00 "));
+}
+
+TEST(Export, ANameThatTheCutWouldMaimIsTakenFromItsBeginning) {
+  FoldSite suite;
+  suite.SelectFactors({{9, "Lineatio"}, {4, "Degree"}, {5, "ln P"}, {31, "   Shape"}});
+  suite.StartOn("lustro3", "FOLD.RAN", kExport).Answer("", "");
+  EXPECT_THAT((std::array{suite.Row(8), suite.Row(9), suite.Row(10), suite.Row(11)}),
+              ElementsAre(" [5] Lineatio", " [6] Degree", " [7] ln P", " [8] Shape"));
+  suite.Answer("5", "6", "7", "8", "");
+  EXPECT_EQ(suite.folder.Lines("FOLD.AEX").at(0), "Spec Name    Lineat Degree   ln P  Shape");
 }
 
 TEST(Export, AFullDiskIsReportedAndTheEarlierFileStays) {

@@ -153,10 +153,18 @@ TEST_F(LowFieldSeparation, AShortSelectionOfLeftAlignedNamesHeadsItsColumnsAndFi
   const std::vector specimens = {Mixture("A", 20), Mixture("B", 50), Mixture("C", 400)};
 
   StartWith(specimens);
-  EXPECT_EQ(suite.Row(16), "                          P       io      0       0       0       0");
+  EXPECT_EQ(suite.Row(16), "                          P       li      0       0       0       0");
   EXPECT_EQ(suite.Row(18), " FERRO                 1.500   1.200  %1E+09  %1E+09  %1E+09  %1E+09");
   StartWith(specimens, 2);
   EXPECT_THAT(suite.folder.Read("printer.txt"), HasSubstr("   1.500   1.200%1000000000.000\r\n"));
+}
+
+TEST_F(LowFieldSeparation, AFactorOfMixedSignsIsADash) {
+  const Vector3 mixed = {2.75, 1.09, -0.84};
+  std::vector specimens = {Specimen("A", mixed), Specimen("B", mixed), Specimen("C", mixed)};
+  specimens[0].norming_factor = 50;
+  StartWith(specimens);
+  EXPECT_EQ(suite.Row(18), " FERRO                     -       -       -       -       -   0.075");
 }
 
 TEST_F(LowFieldSeparation, PlotsEachSpecimenBetweenWholeNumbers) {

@@ -131,6 +131,12 @@ TEST_F(FlowTest, NumbersTooWideForTheTableStayBesideTheNet) {
   EXPECT_THAT(Panel(), testing::Contains("%1000000000.000").Times(3));
 }
 
+TEST_F(FlowTest, AFactorOfMixedSignsIsADash) {
+  StartOn(Records(5, test::Specimen("MIXED", {2.75, 1.09, -0.84}))).Press(Key::Insert, Key::Enter);
+  EXPECT_EQ(Panel().at(15), "      -      -  0.075");
+  EXPECT_THAT(suite.folder.Read("SITE.AS1"), testing::EndsWith("      -      -  0.075"));
+}
+
 TEST_F(FlowTest, ADeniedSelectionShowsNothingOfTheOneBefore) {
   Records records = Site(101);
   for (int n = 0; n < 5; ++n) records[n].fabric = kBeddingAndCleavage;

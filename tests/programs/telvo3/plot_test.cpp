@@ -69,6 +69,19 @@ TEST_F(PlotTest, EveryMeasuredFabricElementIsDrawnInTheGeographicSystemOnly) {
   }
 }
 
+TEST_F(PlotTest, TheArrowOfATectonicSystemPointsWhereAK1AlongTheLineationPlots) {
+  const auto along = test::Specimen("S", {1.1, 1, 0.9}, {270, 20}, {90, 70}, kBeddingAndCleavage);
+  StartOn({along, along}).Answer("CX", "");
+  SetOption(3, "Y").Press(Key::Insert);
+  EXPECT_GE(PixelsAt({90, 0}, Colour::White) + PixelsAt({270, 0}, Colour::White), kSquarePixels);
+  const auto white = [&](PixelBox box) {
+    return test::CountPixels(suite.Shown(), Colour::White, box);
+  };
+  EXPECT_GT(white({430, 46, 470, 46}), 30) << "the shaft lies level";
+  EXPECT_GT(white({455, 30, 470, 44}), 5) << "with its head at the right";
+  EXPECT_EQ(white({430, 30, 450, 44}), 0);
+}
+
 class WalkThroughTest : public SiteTest {
  protected:
   /// Of specimen `n`, counted from 1; the first lies on a line of the net.

@@ -56,14 +56,14 @@ TEST_F(StrainModelling, LeadsFromTheMainMenuThroughThePassiveModelAndBack) {
       Printout(),
       ElementsAre("", "", "   PASSIVE MODEL , PURE SHEAR UNIAXIAL SHORTENING        FILE :ANIMODEL",
                   "", "   lnS   lnP1   lnP2   ", "", "   0.00   0.00   0.00",
-                  "   1.00   0.04   0.30", "", "", "   lnS      T1      T2   ", "",
+                  "   1.00   0.04   0.30", "", "", "   lnS     T1     T2   ", "",
                   "   0.00   0.00   0.00", "   1.00   1.00   1.00", "", "",
                   "   INTRINSIC SUSCEPTIBILITIES :  .1  1 "));
   EXPECT_EQ(suite.Answer("2").folder.Read("animodel.amo"),
             "    lnS   lnP1     T1   lnP2     T2 \r\n"
             "  0.000  0.000  0.000  0.000  0.000\r\n"
             "  0.999  0.040  1.000  0.298  1.000\r\n");
-  EXPECT_EQ(Printout().at(4), "      lnS     lnP1     lnP2   ");
+  EXPECT_EQ(Printout().at(4), "   lnS   lnP1   lnP2   ");
 
   const Paused farewell = suite.Answer("4").TakePauses().at(0);
   EXPECT_EQ(farewell.screen.RowText(8), "PROCEDURE TERMINATED");
