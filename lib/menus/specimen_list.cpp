@@ -25,6 +25,8 @@ class SpecimenList {
     return first_ + line_ - 1;
   }
 
+  int CursorRow() const { return line_ + 1; }
+
   void Follow(Key key) {
     const std::optional<std::size_t> current = Current();
     const bool may_page = current || style_.pages_from_start;
@@ -110,7 +112,7 @@ std::optional<std::size_t> WalkSpecimenList(Console& console, const SpecimenList
   SpecimenList list(console, style, specimens);
   for (;;) {
     list.Draw();
-    const Key key = console.WaitKey();
+    const Key key = console.WaitKeyAt(list.CursorRow());
     const std::optional<std::size_t> before = list.Current();
     if (key == Key::End) return before;
     list.Follow(key);

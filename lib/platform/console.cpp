@@ -51,6 +51,13 @@ Key Console::WaitKey() {
   return IsPrintable(key) ? KeyOf(Upper(CharacterOf(key))) : key;
 }
 
+Key Console::WaitKeyAt(int focus_row) {
+  screen_.SetFocusRow(focus_row);
+  const Key key = WaitKey();
+  screen_.SetFocusRow(std::nullopt);
+  return key;
+}
+
 void Console::Pause(std::chrono::milliseconds duration) {
   Present();
   display_.Pause(duration);
@@ -111,8 +118,11 @@ std::u32string Console::ReadAnswer(std::string_view hint) {
   Write(hint);
   position_ = start;
 
-  std::u32string answer;
-  for (;;) {
+  // In the next row an answer would erase the drawing.
+  const std::size_t room =
+      screen_.IsGraphics() ? Screen::kColumns + 1 - start.column : kLongestAnswer;
+  echoed_ = 0;
+  for (std::u32string answer;;) {
     screen_.SetCursor(Position{position_.row, std::min(position_.column, Screen::kColumns)});
     Present();
     const Key key = display_.WaitKey();
@@ -122,17 +132,22 @@ std::u32string Console::ReadAnswer(std::string_view hint) {
     if (key == Key::Enter) return answer;
     if (key == Key::Backspace && !answer.empty()) {
       answer.pop_back();
-      RubOut();
     } else if (IsPrintable(key) && answer.size() < kLongestAnswer) {
       answer += CharacterOf(key);
-      PutCharacter(answer.back());
     }
+    Echo(answer.substr(answer.size() - std::min(answer.size(), room)));
   }
 }
 
-void Console::Refuse(std::u32string_view answer) {
+void Console::Echo(std::u32string_view text) {
+  for (; echoed_ > 0; --echoed_) RubOut();
+  for (const char32_t character : text) PutCharacter(character);
+  echoed_ = text.size();
+}
+
+void Console::Refuse() {
   Beep();
-  for (std::size_t i = 0; i < answer.size(); ++i) RubOut();
+  Echo({});
 }
 
 Console::Fields::Fields(std::u32string_view answer)

@@ -49,13 +49,16 @@ class Console final : public ColumnWriter {
 
   /// The next key; a letter comes in upper case.
   Key WaitKey();
+  /// The same for a list beside a plot, whose cursor stands in this row.
+  Key WaitKeyAt(int focus_row);
   void Beep() { display_.Beep(); }
   void Pause(std::chrono::milliseconds duration);
 
   /// For long work: shows the screen, unless it was shown a moment ago. Cheap to call often.
   void ShowProgress();
 
-  /// Writes the prompt and "? ", and reads one line. Blanks around the answer are dropped.
+  /// Writes the prompt and "? ", and reads one line. Blanks around the answer are dropped. On a
+  /// graphics screen an answer stays in its row, where a long one shows only its end.
   std::string AskLine(std::string_view prompt = {});
 
   /// Asks for values separated by commas: float, double, int, std::int16_t, std::string or
@@ -75,7 +78,7 @@ class Console final : public ColumnWriter {
         Line();
         return values;
       }
-      Refuse(answer);
+      Refuse();
     }
   }
 
@@ -114,12 +117,15 @@ class Console final : public ColumnWriter {
   static std::string_view HintFor(std::size_t value_count);
   /// The hint stands where the answer goes, if it fits there, until the first key.
   std::u32string ReadAnswer(std::string_view hint);
-  void Refuse(std::u32string_view answer);
+  /// Shows a text in place of what was shown of the answer so far.
+  void Echo(std::u32string_view text);
+  void Refuse();
 
   Screen& screen_;
   Display& display_;
   Position position_;  ///< the column is 81 after a full line, until more is written
   TextColours colours_;
+  std::size_t echoed_ = 0;  ///< the characters of the answer that are on the screen
   std::chrono::steady_clock::time_point presented_;
 };
 

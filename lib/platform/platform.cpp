@@ -2,12 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -83,6 +83,22 @@ Platform::Platform(Display& display, const std::filesystem::path& working_direct
       files(working_directory, installation_.SuppliedFiles()),
       printer(console, files) {}
 
+void Platform::WriteAside(const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const Failure& failure) {
+    if (std::ranges::count(postponed_failures_, failure.what()) == 0) {
+      postponed_failures_.emplace_back(failure.what());
+    }
+  }
+}
+
+void Platform::ReportPostponedFailures() {
+  for (const std::string& message : std::exchange(postponed_failures_, {})) {
+    ReportFailure(console, Failure(message));
+  }
+}
+
 void Platform::Start(std::string_view program) {
   const std::filesystem::path executable = installation_.Programs() / Lower(program);
   if (access(executable.c_str(), X_OK) == 0) {
@@ -124,6 +140,7 @@ int RunMenuEntry(Flow flow) {
     } catch (const std::exception& failure) {
       ReportFailure(platform.console, failure);
     }
+    platform.ReportPostponedFailures();
     platform.Start("korvane3");
   });
 }

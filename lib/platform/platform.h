@@ -2,7 +2,10 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/display.h"
@@ -20,6 +23,7 @@ class Platform {
   Display& display_;
   Installation installation_;
   Screen screen_;
+  std::vector<std::string> postponed_failures_;
 
  public:
   Platform(Display& display, const std::filesystem::path& working_directory,
@@ -35,6 +39,11 @@ class Platform {
 
   /// The screen as drawn so far.
   const Screen& CurrentScreen() const { return screen_; }
+
+  /// Makes a write without which the results can still be shown. Its Failure would wipe them off
+  /// the screen, and so waits for ReportPostponedFailures.
+  void WriteAside(const std::function<void()>& write);
+  void ReportPostponedFailures();
 
   /// Replaces this program by another of the suite, named in any case.
   /// Throws Failure when it cannot be started.
@@ -54,8 +63,8 @@ using Flow = void (*)(Platform&);
 /// flow and gives the exit status.
 int RunProgram(Flow flow);
 
-/// The whole of main for a program that serves an entry of the main menu. When the flow returns,
-/// or has failed and the user has read why, the main menu is started again.
+/// The whole of main for a program that serves an entry of the main menu. When the flow has ended
+/// and the user has read of whatever failed, the main menu is started again.
 int RunMenuEntry(Flow flow);
 
 }  // namespace korvane

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/file_descriptor.h"
+#include "text/strings.h"
 
 namespace korvane {
 namespace {
@@ -32,6 +33,19 @@ pid_t StartLp(std::string queue, const FileDescriptor& input) {
   return error == 0 ? child : -1;
 }
 
+/// A queue ejects the last sheet by itself, and its text filter gives up at the first byte that is
+/// not UTF-8.
+std::string QueueText(std::string_view job) {
+  constexpr std::string_view kNewPage = "\f\r\n";
+  constexpr std::u32string_view kLayoutCodes = U"\t\n\f\r";
+  while (job.ends_with(kNewPage)) job.remove_suffix(kNewPage.size());
+  std::u32string text = DecodeUtf8(job);
+  for (char32_t& character : text) {
+    if (kLayoutCodes.find(character) == std::u32string_view::npos) character = Showable(character);
+  }
+  return EncodeUtf8(text);
+}
+
 bool SendToQueue(const std::string& queue, std::string_view job) {
   std::array<int, 2> ends{};
   if (pipe2(ends.data(), O_CLOEXEC) != 0) return false;
@@ -52,7 +66,7 @@ bool SendToQueue(const std::string& queue, std::string_view job) {
 void Printer::Print(const TextReport& job) {
   const char* const setting = std::getenv("KORVANE_PRINTER");
   const std::string queue = setting != nullptr ? setting : "";
-  if (!queue.empty() && SendToQueue(queue, job.Text())) return;
+  if (!queue.empty() && SendToQueue(queue, QueueText(job.Text()))) return;
 
   files_.Append(kPrinterFile, job.Text());
   if (queue.empty()) return;

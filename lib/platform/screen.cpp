@@ -12,12 +12,12 @@ namespace {
 constexpr std::uint8_t kColourBits = 0x0F;
 constexpr std::uint8_t kLetteringBit = 0x10;
 
+}  // namespace
+
 char32_t Showable(char32_t character) {
   if (IsPrintable(KeyOf(character))) return character;
   return character == 0 || character == U'\t' || character == U'\f' ? U' ' : U'?';
 }
-
-}  // namespace
 
 Screen::Screen(ScreenMode mode)
     : mode_(mode), cells_(Rows() * kColumns), pixels_(IsGraphics() ? Height() * kWidth : 0) {}
@@ -102,6 +102,7 @@ std::string Screen::Pack() const {
   std::string bytes;
   AppendBytes(bytes, mode_);
   AppendBytes(bytes, cursor_.value_or(Position{0, 0}));
+  AppendBytes(bytes, focus_row_.value_or(0));
   for (const Cell& cell : cells_) {
     AppendBytes(bytes, cell.character);
     AppendBytes(bytes, cell.colours);
@@ -120,6 +121,7 @@ Screen Screen::Unpack(std::string_view bytes) {
   ByteReader reader(bytes);
   Screen screen(reader.Read<ScreenMode>());
   if (const auto cursor = reader.Read<Position>(); cursor.row > 0) screen.cursor_ = cursor;
+  if (const int row = reader.Read<int>(); row > 0) screen.focus_row_ = row;
   for (Cell& cell : screen.cells_) cell = {reader.Read<char32_t>(), reader.Read<TextColours>()};
   const std::string_view pixels = reader.Take(screen.pixels_.size());
   screen.pixels_.assign(pixels.begin(), pixels.end());

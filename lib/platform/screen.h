@@ -42,6 +42,9 @@ struct PixelBox {
   bool operator==(const PixelBox&) const = default;
 };
 
+/// A character that cannot be shown becomes a blank (zero, tab, form feed) or a question mark.
+char32_t Showable(char32_t character);
+
 struct Cell {
   char32_t character = U' ';
   TextColours colours;
@@ -79,8 +82,8 @@ class Screen {
   const Cell& CellAt(Position position) const { return cells_[IndexOf(position)]; }
   /// The characters of a row without the blanks at its end.
   std::string RowText(int row) const;
-  /// Also erases the drawing under the cell. A character that cannot be shown is replaced by a
-  /// blank (zero) or a question mark, so no file can send control codes to a terminal.
+  /// Also erases the drawing under the cell. The character is made Showable, so no file can send
+  /// control codes to a terminal.
   void Put(Position position, Cell cell);
   void Clear(TextColours colours);
   void ScrollUp(TextColours colours);
@@ -101,6 +104,10 @@ class Screen {
   std::optional<Position> Cursor() const { return cursor_; }
   void SetCursor(std::optional<Position> cursor) { cursor_ = cursor; }
 
+  /// The row of a list that the user is working on, which a low terminal must not give up.
+  std::optional<int> FocusRow() const { return focus_row_; }
+  void SetFocusRow(std::optional<int> row) { focus_row_ = row; }
+
   /// The screen as bytes for another process of the same build, and back.
   std::string Pack() const;
   static Screen Unpack(std::string_view bytes);
@@ -118,6 +125,7 @@ class Screen {
   std::vector<std::uint8_t> pixels_;
   std::vector<Label> labels_;
   std::optional<Position> cursor_;
+  std::optional<int> focus_row_;
 };
 
 }  // namespace korvane

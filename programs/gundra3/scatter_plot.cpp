@@ -61,7 +61,7 @@ void ScatterPlot::ScanPlottedPoints() {
     AssignSymbol();
     Draw();
     again = AskForNextScan(platform_.console);
-    Draw();  // a long answer runs on into the plot
+    Draw();  // without the question
   }
 }
 

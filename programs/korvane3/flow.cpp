@@ -83,7 +83,11 @@ int ReadMenuChoice(const Files& files) {
 }
 
 void SaveMenuChoice(const Files& files, int slot) {
-  files.Write(kMenuChoiceFile, JoinLines({StandardNumber(slot)}));
+  try {
+    files.Write(kMenuChoiceFile, JoinLines({StandardNumber(slot)}));
+  } catch (const Failure&) {
+    // The entry works all the same; only the bar will not come back to it.
+  }
 }
 
 int ChooseSlot(Console& console, int highlighted) {

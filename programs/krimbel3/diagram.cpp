@@ -88,7 +88,7 @@ void ContourFabricElement(Platform& platform, const ElementDirections& element) 
   ShowHeading(console, element);
   const float smoothing = AskSmoothing(console, element.directions.size());
   const DensityField field = ScanWithProgress(platform, element, smoothing);
-  platform.files.WriteScratch("scratch.aaa", DensityListing(field));
+  platform.WriteAside([&] { platform.files.WriteScratch("scratch.aaa", DensityListing(field)); });
   ShowStatistics(console, field);
 
   console.Clear();

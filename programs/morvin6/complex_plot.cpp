@@ -26,7 +26,7 @@ std::vector<CurveFile> SelectCurves(Platform& platform, DialogStart& start) {
                     Refusal("A figure holds at most 10 curves. Choose RETURN to plot them."));
       continue;
     }
-    files.push_back(LoadCurveFile(platform, *path));
+    files.push_back(LoadCurveToPlot(platform, *path));
     start.file_name = FileNameOf(*path);
     title = "Select Specimen (" + NumberText(static_cast<double>(files.size())) +
             " specimen(s) already selected)";

@@ -152,6 +152,7 @@ void RunCurveEvaluation(Platform& platform) {
     } catch (const std::exception& failure) {
       ReportFailure(platform.console, failure);
     }
+    platform.ReportPostponedFailures();
   }
 }
 

@@ -49,7 +49,7 @@ void QuickCurvePlot(Platform& platform) {
   const std::optional<std::string> path = SelectCurveFile(platform, "", start);
   if (!path) return;
 
-  const CurveFile file = LoadCurveFile(platform, *path);
+  const CurveFile file = LoadCurveToPlot(platform, *path);
   const bool is_corrected = file.IsCorrected() && !file.IsFreeFurnace();
   const Column quantity = is_corrected ? Column::Corrected : Column::Measured;
   const Curve curve = file.CurveOf(quantity);

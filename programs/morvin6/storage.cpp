@@ -21,6 +21,11 @@ Sample AskSample(Console& console, const std::string& name) {
   }
 }
 
+CurveFile Converted(Console& console, const FileSnapshot& stored) {
+  const RawCurveFile raw = ParseRawCurve(stored.path, stored.bytes);
+  return ConvertRawCurveFile(raw, AskSample(console, BaseNameOf(stored.path)));
+}
+
 bool IsWritable(const Files& files, const std::string& directory) {
   // A file of the user's that has the name must not decide the outcome.
   std::string path = directory + "scr.scr";
@@ -46,11 +51,17 @@ std::optional<std::string> SelectCurveFile(Platform& platform, std::string_view 
 CurveFile LoadCurveFile(Platform& platform, const std::string& path) {
   FileSnapshot stored = platform.files.Snapshot(path);
   if (IsRawCurve(stored.bytes)) {
-    const RawCurveFile raw = ParseRawCurve(path, stored.bytes);
-    const Sample sample = AskSample(platform.console, BaseNameOf(path));
-    platform.files.Replace(stored, ConvertRawCurveFile(raw, sample).Bytes());
+    platform.files.Replace(stored, Converted(platform.console, stored).Bytes());
   }
   return {path, std::move(stored.bytes)};
+}
+
+CurveFile LoadCurveToPlot(Platform& platform, const std::string& path) {
+  FileSnapshot stored = platform.files.Snapshot(path);
+  if (!IsRawCurve(stored.bytes)) return {path, std::move(stored.bytes)};
+  CurveFile file = Converted(platform.console, stored);
+  platform.WriteAside([&] { platform.files.Replace(stored, file.Bytes()); });
+  return file;
 }
 
 DialogStart ReadCurrentCurveFile(const Files& files) {

@@ -17,6 +17,8 @@ std::optional<std::string> SelectCurveFile(Platform& platform, std::string_view 
 
 /// A raw file is first converted in place, after the user has said what was measured.
 CurveFile LoadCurveFile(Platform& platform, const std::string& path);
+/// The same, but a raw file that cannot be replaced is plotted before that is reported.
+CurveFile LoadCurveToPlot(Platform& platform, const std::string& path);
 
 /// Where the last piece of work ended, from "filecur.sav"; the defaults when that is unusable.
 DialogStart ReadCurrentCurveFile(const Files& files);

@@ -100,7 +100,10 @@ NextStep Analyse(Platform& platform, const Task& task, const PlottingOptions& op
   const std::string title = task.chosen.BaseName();
   std::vector<Specimen> specimens =
       SelectSpecimens(UsableSpecimens(console, task.file.specimens, kDefectNotice), options.system);
-  WriteScratchFiles(platform.files, path, task.file.header, specimens);
+  const auto write_scratch_files = [&] {
+    WriteScratchFiles(platform.files, path, task.file.header, specimens);
+  };
+  platform.WriteAside(write_scratch_files);
 
   const NetPlot plot(platform, title, options, task.symbols);
   plot.ShowSpecimens(specimens);
@@ -112,7 +115,7 @@ NextStep Analyse(Platform& platform, const Task& task, const PlottingOptions& op
   if (next == NextStep::NewSelection || next == NextStep::MainMenu) return next;
   if (next == NextStep::WalkThrough) {
     WalkThroughSpecimens(platform, plot, specimens);
-    WriteScratchFiles(platform.files, path, task.file.header, specimens);
+    platform.WriteAside(write_scratch_files);
   }
 
   plot.ShowSpecimens(specimens);
@@ -121,7 +124,7 @@ NextStep Analyse(Platform& platform, const Task& task, const PlottingOptions& op
     const Report report{title,    options.system.name, specimens.size(), task.method,
                         *results, task.factors};
     ShowResultTable(console, report);
-    WriteReportFile(platform.files, path, report);
+    platform.WriteAside([&] { WriteReportFile(platform.files, path, report); });
   }
   console.WaitKey();
   return NextStep::MainMenu;

@@ -146,7 +146,7 @@ std::optional<PlottingOptions> PlottingOptionsDialog(Platform& platform,
   const std::optional<CoordinateSystem> system =
       AskUntilSystemIsChosen(platform.console, systems, list);
   const auto remembered = std::span(list).subspan(kSystemLines, kRememberedLabels.size());
-  WriteRememberedOptions(platform.files, remembered);
+  platform.WriteAside([&] { WriteRememberedOptions(platform.files, remembered); });
   if (!system) return std::nullopt;
 
   PlottingOptions options{.system = *system,

@@ -80,11 +80,15 @@ std::vector<ModelCurve> RotateGrains(Platform& platform, const ModelParameters& 
 
 void OfferOutputs(Platform& platform, const ModelResults& results) {
   for (;;) {
-    switch (AskOutput(platform.console)) {
-      case Output::Draw: DrawModelResults(platform, results); break;
-      case Output::Write: WriteModelFile(platform.files, results); break;
-      case Output::Print: PrintModelResults(platform.printer, results); break;
-      case Output::Terminate: return;
+    try {
+      switch (AskOutput(platform.console)) {
+        case Output::Draw: DrawModelResults(platform, results); break;
+        case Output::Write: WriteModelFile(platform.files, results); break;
+        case Output::Print: PrintModelResults(platform.printer, results); break;
+        case Output::Terminate: return;
+      }
+    } catch (const Failure& failure) {
+      ReportFailure(platform.console, failure);  // the results can still go another way
     }
   }
 }

@@ -11,6 +11,10 @@ TEST(Installation, FifteenProgramsWorkFromAnyPlaceInAnyFolderOfData) {
   const Folder prefix;
   const std::string install = "'" CMAKE_COMMAND "' --install '" + BuildTree().prefix.native() +
                               "' --prefix '" + prefix.Path().native() + "' >/dev/null";
+  // Like one that belongs to root, this list of installed files can be removed but not written.
+  const std::filesystem::path manifest = BuildTree().prefix / "install_manifest.txt";
+  std::filesystem::remove(manifest);
+  std::filesystem::create_symlink(prefix.Path(), manifest);
   ASSERT_EQ(std::system(install.c_str()), 0);
   const std::vector<std::string> installed = prefix.Names();
   EXPECT_THAT(installed, testing::Contains(testing::StartsWith("bin/")).Times(15));

@@ -20,6 +20,11 @@ AmsSpecimenRecord IsotropicSpecimen(std::string_view name) {
   return {FixedField(name, AmsSpecimenRecord::kNameWidth), 100, 100, {1, 1, 1, 0, 0, 0}, {}};
 }
 
+AmsSpecimenRecord OverturnedSpecimen() {
+  return Specimen("OVERTURNED", {1.1, 1, 0.9}, {320.271, 20.615}, {69.584, 41.315},
+                  {{{{'B', '0'}, 90, 120}}});
+}
+
 std::string AmsBytes(const std::vector<AmsSpecimenRecord>& specimens) {
   return EncodeAmsFile({.specimens = specimens});
 }

@@ -19,6 +19,10 @@ AmsSpecimenRecord Specimen(std::string_view name, const Vector3& principal_value
 /// One with exactly the unit tensor, free of the rounding that turning the axes would bring.
 AmsSpecimenRecord IsotropicSpecimen(std::string_view name);
 
+/// One from beds (B0) that dip 120 towards the east. Before the folding its K1 was 40/20 and its K3
+/// 220/70; levelled the short way it comes out at 140/20.
+AmsSpecimenRecord OverturnedSpecimen();
+
 /// The bytes of a standard AMS data file with these specimens.
 std::string AmsBytes(const std::vector<AmsSpecimenRecord>& specimens);
 

@@ -21,10 +21,10 @@ bool HasCursor(const Screen& screen, const TextRow& row) {
   return cursor && cursor->row == row.screen_row;
 }
 
-/// A bar on a text screen; the lists beside a plot use light cyan letters instead.
+/// The focus that a list has named, or a bar on a text screen.
 bool IsHighlighted(const Screen& screen, const TextRow& row) {
-  return std::ranges::any_of(row.cells, [&](const Cell& cell) {
-    if (screen.IsGraphics()) return !IsBlank(cell) && cell.colours.foreground == Colour::LightCyan;
+  if (screen.FocusRow() == row.screen_row) return true;
+  return !screen.IsGraphics() && std::ranges::any_of(row.cells, [&](const Cell& cell) {
     return cell.colours.background != row.cells.front().colours.background;
   });
 }
@@ -84,7 +84,9 @@ void DropFarthestRows(const Screen& screen, int room, Rows& rows) {
   const auto remoteness = [&](const TextRow& row) {
     if (row.screen_row == focus) return -1;
     const bool is_help = &rows.back() - &row < kHelpRows;
-    return is_help || IsHighlighted(screen, row) ? 0 : std::abs(row.screen_row - focus);
+    const bool heads_list = screen.FocusRow() && &row == &rows.front();
+    return is_help || heads_list || IsHighlighted(screen, row) ? 0
+                                                               : std::abs(row.screen_row - focus);
   };
   while (std::ssize(rows) > room) rows.erase(std::ranges::max_element(rows, {}, remoteness));
 }

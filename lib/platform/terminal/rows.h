@@ -17,7 +17,7 @@ struct TextRow {
 /// Fits the text of a screen into a terminal of at least one row. Where there is room, every row
 /// stays in its place. Otherwise rows are given up in this order: empty ones; mere rules; on a text
 /// screen, short ones, which move up beside the row before; and last those farthest from the cursor
-/// or the highlight, sparing the two at the bottom, which hold the key help.
+/// or the highlight, sparing the head of a list and the two at the bottom, which hold the key help.
 std::vector<TextRow> FitRows(const Screen& screen, int terminal_rows);
 
 }  // namespace korvane

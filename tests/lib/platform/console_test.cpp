@@ -74,6 +74,15 @@ TEST_F(ConsoleTest, AnAnswerThatDoesNotFitIsAskedForAgainInItsPlace) {
   EXPECT_EQ(display.shown.RowText(2), "Dip?  number expected");
 }
 
+TEST_F(ConsoleTest, ALongAnswerLeavesTheDrawingWhole) {
+  platform.graphics.Open();
+  platform.graphics.FillBox({0, 0}, {479, 479}, Colour::Red);
+  Type("light green\n1234567890\b\n");
+  EXPECT_EQ(console.At(28, 65).AskNumber<int>("Color No."), 123456789);
+  EXPECT_THAT(Drawn().RowText(28), testing::EndsWith("Color No.? 56789"));
+  EXPECT_EQ(CountPixels(Drawn(), Colour::Red), 480 * 480);
+}
+
 TEST_F(ConsoleTest, ALongFailureIsBrokenBetweenWords) {
   Type(" ");
   ReportFailure(console, Failure(std::string(72, 'x') + " needs 19 points"));

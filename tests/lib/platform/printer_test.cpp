@@ -47,6 +47,17 @@ TEST_F(PrinterTest, AQueueGetsTheJobAndItsNameReachesNoShell) {
   EXPECT_FALSE(folder.Has("printer.txt"));
 }
 
+TEST_F(PrinterTest, OnlyAQueueIsSparedTheLastFormFeedAndStrayBytes) {
+  InstallLp(0);
+  for (const char* name : {"lab", ""}) {
+    const Setting queue("KORVANE_PRINTER", name);
+    Print("K\xF6ln\tŽulová\r\n\f\r\nsecond page\r\n\f");
+  }
+  EXPECT_THAT(LpLog(), ElementsAre("-d", "lab", "K?ln\tŽulová", "\f", "second page"));
+  EXPECT_THAT(folder.Lines("printer.txt"),
+              ElementsAre("K\xF6ln\tŽulová", "\f", "second page", "\f"));
+}
+
 TEST_F(PrinterTest, WhenTheQueueFailsTheJobGoesToTheFileAndTheUserIsTold) {
   const Setting queue("KORVANE_PRINTER", "lab");
   Press(Key::Enter, Key::Enter);

@@ -96,9 +96,8 @@ TEST(TerminalLayout, AListTooLongForTheTerminalKeepsTheHighlightItsNeighboursAnd
   const auto name = [](int row) { return "S" + std::to_string(row); };
   for (int highlight = 2; highlight <= 26; ++highlight) {
     Screen screen(ScreenMode::Graphics640x480);
-    for (int row = 1; row <= 26; ++row) {
-      Write(screen, {row, 1}, name(row), {row == 1 || row == highlight ? LightCyan : LightGrey});
-    }
+    for (int row = 1; row <= 26; ++row) Write(screen, {row, 1}, name(row));
+    screen.SetFocusRow(highlight);
     Write(screen, {29, 1}, "PgUp PgDwn");
     Write(screen, {30, 1}, "Ins  Del  End");
     const std::vector<std::string> wanted = {name(1),         name(highlight - 1),

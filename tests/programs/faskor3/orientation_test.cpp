@@ -163,6 +163,13 @@ TEST(Orientation, WhatDoesNotExistIsADash) {
   EXPECT_THAT(suite.Row(10), StartsWith("   0.00   0.00   1.00      -     0.00"));
 }
 
+TEST(Orientation, TurnsAnOverturnedPlaneThroughItsWholeDip) {
+  Suite suite;
+  suite.folder.Write("S.RAN", AmsBytes({OverturnedSpecimen()}));
+  suite.StartOn("faskor3", "S.RAN", kPrinter).Answer("B0", "");
+  EXPECT_THAT(suite.folder.Read("printer.txt"), HasSubstr(" 40/20"));
+}
+
 TEST(Orientation, HoldsTheScreenBeforeAnUnreadBlockWouldLeaveIt) {
   FoldSite suite;
   std::vector<AmsSpecimenRecord> specimens;

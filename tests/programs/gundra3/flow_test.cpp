@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/terminal/rows.h"
 #include "support/specimens.h"
 #include "support/suite.h"
 #include "text/strings.h"
@@ -170,6 +171,15 @@ TEST_F(ParameterPlot, AScanThatEndsWithARemovalLeavesTheWholePlot) {
   EXPECT_EQ(PixelsAt(1.1, 1.3, Colour::LightGreen), kFilled);
   EXPECT_EQ(PixelsAt(1.2, 1.4996), kFilled) << "it lay under the list";
   EXPECT_THAT(suite.Labels(), Contains("F"));
+}
+
+TEST_F(ParameterPlot, ALowTerminalShowsTheSpecimenUnderTheCursor) {
+  specimens.resize(24, specimens[0]);
+  StartScanning();
+  for (int row = 2; row <= 25; ++row) {
+    EXPECT_THAT(FitRows(suite.Press(Down).Shown(), 24),
+                Contains(testing::Field(&TextRow::screen_row, row)));
+  }
 }
 
 TEST_F(ParameterPlot, SurvivesAnEmptyFileAndAnUnknownKindAndKeepsDataNamedAsScratch) {

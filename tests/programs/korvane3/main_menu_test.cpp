@@ -98,9 +98,9 @@ TEST_F(MainMenu, ReopensOnTheLastChoiceButAnAbandonedEntryLeavesTheBarWhereItWas
   }
 }
 
-TEST_F(MainMenu, AChoiceThatCannotBeSavedIsReported) {
-  suite.Start().LimitFileSize(0).Choose("Quick View");
-  EXPECT_THAT(suite.Row(2), StartsWith("Cannot write animenu.sav: "));
+TEST_F(MainMenu, AHandOffThatCannotBeWrittenIsReported) {
+  suite.Start().LimitFileSize(0).Choose("Quick View").Choose("A.RAN");
+  EXPECT_THAT(suite.Row(2), StartsWith("Cannot write anifile.sav: "));
 }
 
 TEST_F(MainMenu, PoolingCollectsFilesUntilReturn) {

@@ -112,6 +112,13 @@ TEST(Outprint, IsPrinted) {
   EXPECT_EQ(suite.Press(Key::Enter).Program(), "korvane3");
 }
 
+TEST(Outprint, TurnsAnOverturnedPlaneThroughItsWholeDip) {
+  FoldSite suite;
+  suite.folder.Write("S.RAN", AmsBytes({OverturnedSpecimen()}));
+  EXPECT_EQ(suite.StartOn("lustro3", "S.RAN", 1).Row(7).substr(33, 5), "   40");
+  EXPECT_EQ(suite.Row(8).substr(33, 15), "   20    0   70");
+}
+
 TEST(Outprint, FeedsThePaperOnceAfterEachTenAndAfterTheLast) {
   for (const auto& [count, pages] : {std::pair{10, 1}, {11, 2}}) {
     FoldSite suite;

@@ -220,8 +220,6 @@ TEST_F(FlowTest, OptionsNeedASystemAndAreRememberedEvenAfterEsc) {
 }
 
 TEST_F(FlowTest, FailuresNameTheirFileAndLeadBackToTheMainMenu) {
-  suite.folder.Write("SITE.AS1/in the way", "");
-  EXPECT_THAT(StartOn(Site(6)).Press(Key::Insert, Key::Enter).Text(), HasSubstr("SITE.AS1"));
   EXPECT_THAT(StartOn(Site(6), 4).Text(), HasSubstr("anifile.sav"));
   suite.folder.Write("anitelvo.sav", "Y\r\nY\r\n");
   EXPECT_THAT(StartOn(Site(6)).Text(), HasSubstr("anitelvo.sav"));

@@ -102,6 +102,9 @@ TEST(RotatingGrains, EndlessStrainOfLinesAndPlanesGivesTheAnisotropyOfOneGrain) 
       const auto point = PointOfTensor(1, CreateSusceptibilityTensor(fabric, 3, shape));
       ExpectPoint(point.value_or(ModelPoint{}), {1, std::log(3), shape == Oblate ? 1.0 : -1.0},
                   1e-9);
+      // Lines turn into the direction of stretching, north; the poles of planes turn away from it.
+      const Vector3 end = shape == Prolate ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
+      EXPECT_NEAR(std::abs(Dot(UnitVector(fabric.front()), end)), 1, 1e-9);
     }
   }
 }
