@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kNormalUnit = 4;
 constexpr int kLargeUnit = 6;
-constexpr int kFilledTriangle = 2;
 
 /// The turtle strings of the marks that shapes are made of, for a size unit in pixels.
 class Strokes {
@@ -110,14 +109,15 @@ Shapes MakeShapes(int unit) {
   }};
 }
 
-void DrawSymbolShape(Graphics& graphics, const WorldWindow& window, Point point, int symbol,
-                     SymbolSize size, Graphics::Ink ink) {
+void DrawSymbolShape(Graphics& graphics, const WorldWindow& window, Point point,
+                     SymbolNumber symbol, SymbolSize size, Graphics::Ink ink) {
   static const Shapes normal_shapes = MakeShapes(kNormalUnit);
   static const Shapes large_shapes = MakeShapes(kLargeUnit);
   graphics.SetWindow(window);
-  if (symbol < 1 || symbol > kSymbolCount) return;
+  const int number = static_cast<int>(symbol);
+  if (number < 1 || number > kSymbolCount) return;
   const bool large = size == SymbolSize::Large;
-  const Shape& shape = (large ? large_shapes : normal_shapes)[symbol - 1];
+  const Shape& shape = (large ? large_shapes : normal_shapes)[number - 1];
   const double radius = 0.0075 * (large ? 1.5 : 1) * (window.right - window.left);
   const auto [x, y] = point;
 
@@ -132,7 +132,7 @@ void DrawSymbolShape(Graphics& graphics, const WorldWindow& window, Point point,
 
 }  // namespace
 
-void PlotSymbol(Graphics& graphics, const WorldWindow& window, Point point, int symbol,
+void PlotSymbol(Graphics& graphics, const WorldWindow& window, Point point, SymbolNumber symbol,
                 Colour colour, SymbolSize size) {
   DrawSymbolShape(graphics, window, point, symbol, size, colour);
 }
@@ -142,8 +142,9 @@ void PlotNetSymbol(Graphics& graphics, Direction direction, char code, SymbolSiz
   PlotSymbol(graphics, kNetWindow, EqualAreaPoint(direction), table.SymbolOf(code), colour, size);
 }
 
-void PlotEditorSymbol(Graphics& graphics, const WorldWindow& window, Point point, int symbol) {
-  if (symbol != kFilledTriangle) {
+void PlotEditorSymbol(Graphics& graphics, const WorldWindow& window, Point point,
+                      SymbolNumber symbol) {
+  if (symbol != SymbolNumber::FilledTriangle) {
     return DrawSymbolShape(graphics, window, point, symbol, SymbolSize::Normal, std::nullopt);
   }
   graphics.SetWindow(window);

@@ -4,19 +4,16 @@
 #include "platform/graphics.h"
 #include "symbols/symbol_table.h"
 
-/// The 22 small shapes that mark the points of the plots. A number outside 1 to 22 draws nothing.
+/// The 22 small shapes that mark the points of the plots.
 /// Each function leaves the window that it draws in set.
 namespace korvane {
-
-inline constexpr int kSymbolCount = 22;
-inline constexpr int kFilledSquare = 1;
 
 enum class SymbolSize { Normal, Large };
 
 /// The net of radius 1 fills the height of the screen and leaves the columns from 62 on for text.
 inline constexpr WorldWindow kNetWindow{-1.05, -1.05, 1.7535, 1.05};
 
-void PlotSymbol(Graphics& graphics, const WorldWindow& window, Point point, int symbol,
+void PlotSymbol(Graphics& graphics, const WorldWindow& window, Point point, SymbolNumber symbol,
                 Colour colour, SymbolSize size = SymbolSize::Normal);
 
 /// The symbol of a code, at a direction on the net of kNetWindow.
@@ -24,6 +21,7 @@ void PlotNetSymbol(Graphics& graphics, Direction direction, char code, SymbolSiz
                    Colour colour, const SymbolTable& table);
 
 /// As the symbol editor lists it: in the foreground colour, and with a narrower symbol 2.
-void PlotEditorSymbol(Graphics& graphics, const WorldWindow& window, Point point, int symbol);
+void PlotEditorSymbol(Graphics& graphics, const WorldWindow& window, Point point,
+                      SymbolNumber symbol);
 
 }  // namespace korvane

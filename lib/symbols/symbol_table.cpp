@@ -11,10 +11,10 @@ constexpr std::string_view kSymbolFile = "anisymb.sav";
 
 }  // namespace
 
-int SymbolTable::SymbolOf(char code) const {
+SymbolNumber SymbolTable::SymbolOf(char code) const {
   int number = std::min(static_cast<int>(rows.size()), kSymbolRows);
   while (number > 0 && rows[number - 1].code != code) --number;
-  return number;
+  return SymbolNumber{number};
 }
 
 std::vector<std::string> SymbolTable::DescriptionsOf(char code) const {

@@ -7,6 +7,10 @@
 
 namespace korvane {
 
+/// The direction symbols count from 1 to kSymbolCount; any other number draws nothing.
+enum class SymbolNumber { None, FilledSquare, FilledTriangle };
+inline constexpr int kSymbolCount = 22;
+
 struct SymbolRow {
   char code = ' ';
   std::string description;
@@ -20,8 +24,8 @@ struct SymbolTable {
 
   std::vector<SymbolRow> rows;
 
-  /// The number of the last symbol with this code; 0, which draws nothing, when there is none.
-  int SymbolOf(char code) const;
+  /// The last symbol with this code, or None.
+  SymbolNumber SymbolOf(char code) const;
 
   /// Of every row with this code.
   std::vector<std::string> DescriptionsOf(char code) const;

@@ -13,7 +13,7 @@ std::string ShownValue(const PlotAxis& axis, double value) {
   return axis.scale == Scale::Engineering ? FormatEngineering(value, 4) : StandardNumber(value);
 }
 
-std::string AskMinimum(Console& console, const PlotAxis& axis, double lowest) {
+std::string AskXMinimum(Console& console, const PlotAxis& axis, double lowest) {
   const bool exponents = axis.scale == Scale::PowersOfTen;
   console.Line().Write("THE MINIMUM ").Write(exponents ? "log" : "").Write(axis.name);
   console.Write(" VALUE IS:").Line(ShownValue(axis, lowest));
@@ -46,7 +46,7 @@ std::vector<Tick> AskTicks(Console& console, const PlotAxis& axis, Range range,
   if (const std::optional<std::vector<Tick>> preset = PresetTicks(axis.scale)) return *preset;
   std::vector<std::string> answers;
   if (axis.scale == Scale::Engineering || axis.scale == Scale::PowersOfTen) {
-    answers.push_back(AskMinimum(console, axis, range.minimum));
+    answers.push_back(AskXMinimum(console, axis, range.minimum));
   }
   const std::string maximum = AskMaximum(console, axis, range.maximum, ending);
   for (const std::string& mark : AskMarks(console, axis)) answers.push_back(mark);

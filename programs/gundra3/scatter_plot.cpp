@@ -9,7 +9,6 @@
 namespace korvane::gundra3 {
 namespace {
 
-constexpr int kRemoved = 40;
 constexpr int kSymbolReach = 6;  // in pixels, from its centre
 
 constexpr SpecimenListStyle kListStyle{.page_length = 24,
@@ -22,15 +21,16 @@ Colour ColourOf(const PlotPointRecord& specimen) {
   return specimen.marked ? Colour::LightGreen : Colour::White;
 }
 
-int AskSymbol(Platform& platform) {
+SymbolNumber AskSymbol(Platform& platform) {
   constexpr WorldWindow kOneUnitPerRow{0, 0, 10, 30};
   platform.graphics.Open();
   for (int symbol = 1; symbol <= kSymbolCount; ++symbol) {
     platform.console.At(symbol + 1, 77).Write(StandardNumber(symbol));
-    PlotSymbol(platform.graphics, kOneUnitPerRow, {9.4, 29.5 - symbol}, symbol, Colour::White);
+    PlotSymbol(platform.graphics, kOneUnitPerRow, {9.4, 29.5 - symbol}, SymbolNumber{symbol},
+               Colour::White);
   }
   platform.console.SetForeground(Colour::LightGrey).At(1, 65);
-  return RoundToInteger(platform.console.AskNumber("Symbol No.")).value_or(kRemoved);
+  return SymbolNumber{RoundToInteger(platform.console.AskNumber("Symbol No.")).value_or(0)};
 }
 
 bool AskForNextScan(Console& console) {
@@ -45,13 +45,18 @@ ScatterPlot::ScatterPlot(Platform& platform, Frame frame, std::vector<PlotPointR
 
 void ScatterPlot::Draw() {
   platform_.graphics.Open();
+  PlotAllPoints();
+  frame_.Draw(platform_);
+}
+
+void ScatterPlot::PlotAllPoints() {
   for (const PlotPointRecord& specimen : specimens_) {
     if (!specimen.point) continue;
     // A cleared square under each symbol keeps it readable in a crowd.
-    PlotSymbol(platform_.graphics, frame_.Window(), *specimen.point, kFilledSquare, Colour::Black);
+    PlotSymbol(platform_.graphics, frame_.Window(), *specimen.point, SymbolNumber::FilledSquare,
+               Colour::Black);
     PlotPoint(specimen, ColourOf(specimen));
   }
-  frame_.Draw(platform_);
 }
 
 void ScatterPlot::ScanPlottedPoints() {
@@ -75,7 +80,7 @@ void ScatterPlot::WalkThroughList() {
   const auto remove = [this](std::size_t i) {
     if (!specimens_[i].point) return;
     marked_last_ = specimens_[i].marked = false;
-    specimens_[i].symbol = kRemoved;
+    specimens_[i].symbol = SymbolNumber::None;
   };
   const std::optional<std::size_t> last = WalkSpecimenList(
       platform_.console, kListStyle,
@@ -89,7 +94,7 @@ void ScatterPlot::WalkThroughList() {
 }
 
 void ScatterPlot::AssignSymbol() {
-  const int symbol = AskSymbol(platform_);
+  const SymbolNumber symbol = AskSymbol(platform_);
   for (PlotPointRecord& specimen : specimens_) {
     if (std::exchange(specimen.marked, false)) specimen.symbol = symbol;
   }

@@ -13,8 +13,8 @@ namespace korvane::gundra3 {
 struct PlotPointRecord {
   std::string name;
   std::optional<Point> point;  ///< none when the specimen cannot be plotted
-  int symbol = kFilledSquare;  ///< a number that is no symbol hides the point
-  bool marked = false;         ///< it waits for a new symbol
+  SymbolNumber symbol = SymbolNumber::FilledSquare;
+  bool marked = false;  ///< it waits for a new symbol
 };
 
 /// The plot on the graphics screen, and the user's work on its points.
@@ -33,6 +33,7 @@ class ScatterPlot {
   void WalkThroughList();
   void AssignSymbol();
   void UncoverPlot();
+  void PlotAllPoints();
   void PlotPoint(const PlotPointRecord& specimen, Colour colour);
 
   Platform& platform_;

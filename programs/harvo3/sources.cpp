@@ -11,6 +11,8 @@
 namespace korvane::harvo3 {
 namespace {
 
+constexpr std::string_view kExpandedPoolingList = "anilistt.sav";
+
 void AnnounceMissing(Console& console, std::string_view path) {
   console.Beep();
   console.Line().Write(path).Line(" was not found; nothing is pooled from it");
@@ -49,7 +51,7 @@ std::vector<Source> ReadMatchingSources(Platform& platform,
     if (!platform.files.IsDirectory(directory)) AnnounceMissing(platform.console, directory);
     AppendRanFileList(platform.files, directory, paths);
   }
-  platform.files.Write("anilistt.sav", JoinLines(paths));
+  platform.files.Write(kExpandedPoolingList, JoinLines(paths));
 
   std::vector<Source> sources;
   for (const std::string& path : paths) {

@@ -4,10 +4,16 @@
 #include "text/strings.h"
 
 namespace korvane::korvane3 {
+namespace {
+
+constexpr std::string_view kExtensionListFile = "aniext.sav";
+constexpr std::string_view kFileStructuresFile = "anistruc.sav";
+
+}  // namespace
 
 void ShowExtensionList(Platform& platform) {
   Console& console = platform.console.Clear();
-  for (const std::string& line : SplitLines(platform.files.ReadSupplied("aniext.sav"))) {
+  for (const std::string& line : SplitLines(platform.files.ReadSupplied(kExtensionListFile))) {
     console.Line(line);
   }
   console.Line();
@@ -16,7 +22,8 @@ void ShowExtensionList(Platform& platform) {
 
 void ShowFileStructures(Platform& platform) {
   Console& console = platform.console;
-  const std::vector<std::string> lines = SplitLines(platform.files.ReadSupplied("anistruc.sav"));
+  const std::vector<std::string> lines =
+      SplitLines(platform.files.ReadSupplied(kFileStructuresFile));
   PagedWindow window(2, static_cast<int>(lines.size()), {.top_lines = 19, .end_lines = 20});
   window.Clamp();  // a short text opens without a beep
   Browse(console, window, [&] {

@@ -15,7 +15,8 @@ void DrawTable(Platform& platform, const SymbolTable& table) {
   Console& console = platform.console;
   platform.graphics.Open();
   for (int symbol = 1; symbol <= kSymbolCount; ++symbol) {
-    PlotEditorSymbol(platform.graphics, kOneUnitPerRow, {8, 29 - (symbol + 0.4)}, symbol);
+    PlotEditorSymbol(platform.graphics, kOneUnitPerRow, {8, 29 - (symbol + 0.4)},
+                     SymbolNumber{symbol});
   }
   for (int symbol = 1; symbol <= SymbolTable::kSymbolRows; ++symbol) {
     const SymbolRow& row = table.rows[symbol - 1];

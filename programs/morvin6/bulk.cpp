@@ -13,11 +13,11 @@ float VolumeBy(BulkMethod method, const CurveFile& file) {
     case BulkMethod::RoomSusceptibility: {
       const Curve corrected = file.CurveOf(Column::Corrected);
       const Reading at_room = file.IsFromCryostat() ? corrected.back() : corrected.front();
-      return at_room.value / file.Get(Parameter::RoomSusceptibility) * kNominalVolume;
+      return at_room.value / file.Get(CurveParameters::RoomSusceptibility) * kNominalVolume;
     }
-    case BulkMethod::Volume: return file.Get(Parameter::Volume);
+    case BulkMethod::Volume: return file.Get(CurveParameters::Volume);
     case BulkMethod::MassAndDensity:
-      return file.Get(Parameter::Mass) / file.Get(Parameter::Density);
+      return file.Get(CurveParameters::Mass) / file.Get(CurveParameters::Density);
     default: return 0;
   }
 }
@@ -25,11 +25,11 @@ float VolumeBy(BulkMethod method, const CurveFile& file) {
 }  // namespace
 
 std::vector<BulkMethod> PossibleBulkMethods(const CurveFile& file) {
-  const auto given = [&](Parameter parameter) { return file.Get(parameter) != 0; };
+  const auto given = [&](CurveParameters parameter) { return file.Get(parameter) != 0; };
   std::vector<BulkMethod> methods;
-  if (given(Parameter::RoomSusceptibility)) methods.push_back(BulkMethod::RoomSusceptibility);
-  if (given(Parameter::Volume)) methods.push_back(BulkMethod::Volume);
-  if (given(Parameter::Mass) && given(Parameter::Density)) {
+  if (given(CurveParameters::RoomSusceptibility)) methods.push_back(BulkMethod::RoomSusceptibility);
+  if (given(CurveParameters::Volume)) methods.push_back(BulkMethod::Volume);
+  if (given(CurveParameters::Mass) && given(CurveParameters::Density)) {
     methods.push_back(BulkMethod::MassAndDensity);
   }
   return methods;

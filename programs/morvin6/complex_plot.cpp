@@ -34,7 +34,7 @@ std::vector<CurveFile> SelectCurves(Platform& platform, DialogStart& start) {
   return files;
 }
 
-Branches BranchesToPlot(const CurveFile& file, const PlotOptions& options) {
+Branches BranchesToPlot(const CurveFile& file, const CurvePlotSettings& options) {
   Branches curve = SplitAtTurningPoint(file.CurveOf(options.quantity));
   if (options.branches == BranchChoice::Cooling) curve.heating.clear();
   if (options.branches == BranchChoice::Heating) curve.cooling.clear();
@@ -95,7 +95,7 @@ std::string AskDescription(Console& console, std::span<const CurveFile> files) {
 }
 
 void AskAxesAndPlot(Platform& platform, std::span<const CurveFile> files,
-                    const PlotOptions& options) {
+                    const CurvePlotSettings& options) {
   Console& console = platform.console;
   Figure figure{.quantity = options.quantity, .colours = options.colours};
   for (const CurveFile& file : files) figure.curves.push_back(BranchesToPlot(file, options));
@@ -117,7 +117,7 @@ NoPlot PlotUntilLeft(Platform& platform, std::span<const CurveFile> files) {
     const auto choice = ChoosePlotOptions(platform.console, files);
     if (const auto* way_out = std::get_if<NoPlot>(&choice)) return *way_out;
     Attempt(platform.console,
-            [&] { AskAxesAndPlot(platform, files, std::get<PlotOptions>(choice)); });
+            [&] { AskAxesAndPlot(platform, files, std::get<CurvePlotSettings>(choice)); });
   }
 }
 

@@ -38,7 +38,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kRecordSize = 79;
 constexpr int kHeader = 0;
 
-constexpr std::array<int, static_cast<int>(Parameter::Last)> kParameterDecimals = {
+constexpr std::array<int, static_cast<int>(CurveParameters::Last)> kParameterDecimals = {
     1, 3, 3, 3, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0, 0};
 
 const Field& FieldOf(Column column) {
@@ -131,15 +131,15 @@ std::string_view CurveFile::TextOf(int point) const {
 
 void CurveFile::DeletePoint(int point) {
   const int remaining = PointCount() - 1;
-  const int places = static_cast<int>(Parameter::Last);
+  const int places = static_cast<int>(CurveParameters::Last);
   if (remaining == 0) Refuse("Its only point cannot be deleted");
-  if (remaining < places && Get(Parameter{remaining + 1}) != 0) {
+  if (remaining < places && Get(CurveParameters{remaining + 1}) != 0) {
     Refuse("With one point fewer it is too short to hold its parameters");
   }
   const CurveFile before = *this;
   bytes_.erase(point * kRecordSize, kRecordSize);
   for (int number = 1; number <= std::min(remaining, places); ++number) {
-    Set(Parameter{number}, before.Get(Parameter{number}));
+    Set(CurveParameters{number}, before.Get(CurveParameters{number}));
   }
 }
 
@@ -151,12 +151,12 @@ void CurveFile::SetState(std::string_view state) {
   Put(bytes_, kHeader, kLastField, TrimRight(FixedField(state, kLastField.width)));
 }
 
-float CurveFile::Get(Parameter parameter) const {
+float CurveFile::Get(CurveParameters parameter) const {
   const int record = static_cast<int>(parameter);
   return record <= PointCount() ? NumberIn(bytes_, record, kLastField) : 0;
 }
 
-void CurveFile::Set(Parameter parameter, float value) {
+void CurveFile::Set(CurveParameters parameter, float value) {
   RequireRoomFor(parameter);
   const int record = static_cast<int>(parameter);
   Field field = kLastField;
@@ -164,15 +164,15 @@ void CurveFile::Set(Parameter parameter, float value) {
   Put(bytes_, record, field, FieldText(*this, field, value));
 }
 
-void CurveFile::RequireRoomFor(Parameter parameter) const {
+void CurveFile::RequireRoomFor(CurveParameters parameter) const {
   const int needed = static_cast<int>(parameter);
   if (needed <= PointCount()) return;
   Refuse("It is too short; its parameters need " + std::to_string(needed) + " points");
 }
 
-void CurveFile::FillParameters(Parameter last) {
+void CurveFile::FillParameters(CurveParameters last) {
   for (int number = 1; number <= static_cast<int>(last); ++number) {
-    Set(Parameter{number}, Get(Parameter{number}));
+    Set(CurveParameters{number}, Get(CurveParameters{number}));
   }
 }
 
@@ -185,7 +185,7 @@ void CurveFile::Refuse(std::string_view cause) const {
   throw Refusal((Path() + " is left unchanged: ").append(cause));
 }
 
-int CurveFile::CodeOf(Parameter parameter) const {
+int CurveFile::CodeOf(CurveParameters parameter) const {
   constexpr int kUnnamed = -1;
   const float value = Get(parameter);
   return value == std::floor(value) ? RoundToInteger(value).value_or(kUnnamed) : kUnnamed;

@@ -12,7 +12,7 @@ namespace korvane::morvin6 {
 enum class Column { Temperature, Measured, Corrected, Normed, Bulk, FerroTotal, FerroBulk, Time };
 
 /// The last field of point k holds parameter k; one that the curve is too short for reads as 0.
-enum class Parameter {
+enum class CurveParameters {
   RoomSusceptibility = 1,  ///< bulk, of this specimen or a neighbour; 0 when not given
   Volume,                  ///< cm3; 0 when not given
   Mass,                    ///< g; 0 when not given
@@ -71,24 +71,26 @@ class CurveFile {
   /// Keeps the first nine bytes.
   void SetState(std::string_view state);
 
-  float Get(Parameter parameter) const;
-  void Set(Parameter parameter, float value);
-  void RequireRoomFor(Parameter parameter) const;
+  float Get(CurveParameters parameter) const;
+  void Set(CurveParameters parameter, float value);
+  void RequireRoomFor(CurveParameters parameter) const;
   /// Writes the parameters up to `last` anew, so that none of them is left blank.
-  void FillParameters(Parameter last);
+  void FillParameters(CurveParameters last);
 
   // A damaged file can give values that the enumerations do not name.
-  Correction CorrectionDone() const { return Correction{CodeOf(Parameter::Correction)}; }
-  Norming NormingDone() const { return Norming{CodeOf(Parameter::Norming)}; }
-  BulkMethod BulkMethodUsed() const { return BulkMethod{CodeOf(Parameter::BulkMethod)}; }
-  void Record(Correction done) { Set(Parameter::Correction, static_cast<float>(done)); }
-  void Record(Norming done) { Set(Parameter::Norming, static_cast<float>(done)); }
-  void Record(BulkMethod used) { Set(Parameter::BulkMethod, static_cast<float>(used)); }
+  Correction CorrectionDone() const { return Correction{CodeOf(CurveParameters::Correction)}; }
+  Norming NormingDone() const { return Norming{CodeOf(CurveParameters::Norming)}; }
+  BulkMethod BulkMethodUsed() const { return BulkMethod{CodeOf(CurveParameters::BulkMethod)}; }
+  void Record(Correction done) { Set(CurveParameters::Correction, static_cast<float>(done)); }
+  void Record(Norming done) { Set(CurveParameters::Norming, static_cast<float>(done)); }
+  void Record(BulkMethod used) { Set(CurveParameters::BulkMethod, static_cast<float>(used)); }
 
   /// Whether it is a run of the empty furnace or cryostat rather than of a specimen.
   bool IsFreeFurnace() const;
   bool IsCorrected() const { return CorrectionDone() != Correction::None; }
-  Interval FitInterval() const { return {Get(Parameter::FitLower), Get(Parameter::FitUpper)}; }
+  Interval FitInterval() const {
+    return {Get(CurveParameters::FitLower), Get(CurveParameters::FitUpper)};
+  }
   bool IsSeparated() const { return FitInterval() != Interval{}; }
 
   /// Throws Failure when the file on disk is no longer the one that this was made from.
@@ -98,7 +100,7 @@ class CurveFile {
   [[noreturn]] void Refuse(std::string_view cause) const;
 
  private:
-  int CodeOf(Parameter parameter) const;
+  int CodeOf(CurveParameters parameter) const;
 
   FileSnapshot stored_;  ///< as it was loaded or last saved
   std::string bytes_;

@@ -15,19 +15,19 @@
 namespace korvane::morvin6 {
 namespace {
 
-using AuxiliaryData = std::map<Parameter, float>;
+using AuxiliaryData = std::map<CurveParameters, float>;
 
 enum class AuxiliaryEntry { RoomSusceptibility = 1, Volume, MassAndDensity, NoCorrection };
 
 AuxiliaryEntry ChooseAuxiliaryEntry(Console& console, const AuxiliaryData& data) {
-  const auto text = [&](Parameter parameter) { return StandardNumber(data.at(parameter)); };
+  const auto text = [&](CurveParameters parameter) { return StandardNumber(data.at(parameter)); };
   console.Clear().EmptyLines(3).Line("AUXILIARY SPECIMEN DATA:").Line();
   console.Write(" BULK SUSC").NextZone().Write(" VOLUME").NextZone().Write(" MASS").NextZone();
   console.Write(" DENSITY");
-  console.At(8, 1).Write(text(Parameter::RoomSusceptibility));
-  console.At(8, 15).Write(text(Parameter::Volume));
-  console.At(8, 28).Write(text(Parameter::Mass));
-  console.At(8, 43).Write(text(Parameter::Density));
+  console.At(8, 1).Write(text(CurveParameters::RoomSusceptibility));
+  console.At(8, 15).Write(text(CurveParameters::Volume));
+  console.At(8, 28).Write(text(CurveParameters::Mass));
+  console.At(8, 43).Write(text(CurveParameters::Density));
   return AuxiliaryEntry{ChooseEntry(
       console, {"CORRECT", 10, 2},
       {" Room Temperature Bulk Susceptibility  ", " Specimen Volume                       ",
@@ -37,15 +37,15 @@ AuxiliaryEntry ChooseAuxiliaryEntry(Console& console, const AuxiliaryData& data)
 AuxiliaryData AskCorrection(Console& console, AuxiliaryEntry entry) {
   console.At(20, 10);
   if (entry == AuxiliaryEntry::RoomSusceptibility) {
-    return {{Parameter::RoomSusceptibility,
+    return {{CurveParameters::RoomSusceptibility,
              console.AskNumber("correct room temperature susceptibility (E-6)")}};
   }
   if (entry == AuxiliaryEntry::Volume) {
-    return {{Parameter::Volume, console.AskNumber("correct specimen volume (cm3)")}};
+    return {{CurveParameters::Volume, console.AskNumber("correct specimen volume (cm3)")}};
   }
   const auto [mass, density] =
       console.AskValues<float, float>("correct specimen mass, density (g, g/cm3)");
-  return {{Parameter::Mass, mass}, {Parameter::Density, density}};
+  return {{CurveParameters::Mass, mass}, {CurveParameters::Density, density}};
 }
 
 CurveFile SavedWith(const Files& files, CurveFile file, const AuxiliaryData& corrections) {
@@ -83,8 +83,9 @@ void DeleteCurveRecord(Platform& platform, CurveFile& file, OutlierList& outlier
 
 void EditAuxiliaryData(Platform& platform, CurveFile file) {
   AuxiliaryData shown;
-  for (const Parameter parameter :
-       {Parameter::RoomSusceptibility, Parameter::Volume, Parameter::Mass, Parameter::Density}) {
+  for (const CurveParameters parameter :
+       {CurveParameters::RoomSusceptibility, CurveParameters::Volume, CurveParameters::Mass,
+        CurveParameters::Density}) {
     shown[parameter] = file.Get(parameter);
   }
   for (;;) {

@@ -181,7 +181,7 @@ void SeparateFerroPara(Platform& platform, CurveFile file, const std::string& di
     WaitToReturn(console);
     return;
   }
-  file.RequireRoomFor(Parameter::LastResult);
+  file.RequireRoomFor(CurveParameters::LastResult);
   std::optional<float> bulk_factor;
   if (file.BulkMethodUsed() != BulkMethod::None) {
     bulk_factor = RequireBulkFactor(file, file.BulkMethodUsed());

@@ -62,7 +62,7 @@ class OptionsScreen {
     }
   }
 
-  std::variant<PlotOptions, NoPlot> Run() {
+  std::variant<CurvePlotSettings, NoPlot> Run() {
     console_.SetColours(kGreyOnBlack).Clear().Line().Line("          PLOTTING OPTIONS");
     DrawPlain(Measured, Last);
     for (;;) {
@@ -70,18 +70,18 @@ class OptionsScreen {
       const int item = Choose({kTop, Measured, MainMenu, start}).value_or(start);
       if (item == OtherSpecimens) return NoPlot::OtherSpecimens;
       if (item == MainMenu) return NoPlot::MainMenu;
-      if (const std::optional<PlotOptions> options = ChooseLook(Column{item})) return *options;
+      if (const auto settings = ChooseLook(Column{item})) return *settings;
       DrawPlain(MainMenu, Both);
     }
   }
 
  private:
-  std::optional<PlotOptions> ChooseLook(Column quantity) {
+  std::optional<CurvePlotSettings> ChooseLook(Column quantity) {
     if (from_cryostat_) items_[Heating] = items_[Cooling] = kBlank;
     while (const auto branches = Choose({kTop, Heating, Both, from_cryostat_ ? Heating : Both})) {
       if (const auto colours = Choose({kTop, Coloured, White, Coloured})) {
-        return PlotOptions{quantity, BranchChoice{*branches - Heating},
-                           ColourMode{*colours - Coloured}};
+        return CurvePlotSettings{quantity, BranchChoice{*branches - Heating},
+                                 ColourMode{*colours - Coloured}};
       }
       DrawPlain(Coloured - 1, Last);
     }
@@ -106,8 +106,8 @@ class OptionsScreen {
 
 }  // namespace
 
-std::variant<PlotOptions, NoPlot> ChoosePlotOptions(Console& console,
-                                                    std::span<const CurveFile> files) {
+std::variant<CurvePlotSettings, NoPlot> ChoosePlotOptions(Console& console,
+                                                          std::span<const CurveFile> files) {
   return OptionsScreen(console, files).Run();
 }
 

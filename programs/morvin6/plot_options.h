@@ -11,7 +11,7 @@ namespace korvane::morvin6 {
 
 enum class BranchChoice { Heating, Cooling, Both };
 
-struct PlotOptions {
+struct CurvePlotSettings {
   Column quantity = Column::Measured;
   BranchChoice branches = BranchChoice::Both;
   ColourMode colours = ColourMode::Coloured;
@@ -20,7 +20,7 @@ struct PlotOptions {
 enum class NoPlot { OtherSpecimens, MainMenu };
 
 /// The options screen of the complex plot. It offers the quantities that all the files have.
-std::variant<PlotOptions, NoPlot> ChoosePlotOptions(Console& console,
-                                                    std::span<const CurveFile> files);
+std::variant<CurvePlotSettings, NoPlot> ChoosePlotOptions(Console& console,
+                                                          std::span<const CurveFile> files);
 
 }  // namespace korvane::morvin6

@@ -125,7 +125,7 @@ CurveFile ConvertRawCurveFile(const RawCurveFile& raw, Sample sample) {
 
   for (int number = 1; const float value : parameters) {
     // A parameter without a place reads as 0, so only a 0 can do without one.
-    if (number <= file.PointCount() || value != 0) file.Set(Parameter{number}, value);
+    if (number <= file.PointCount() || value != 0) file.Set(CurveParameters{number}, value);
     ++number;
   }
   return file;

@@ -32,16 +32,16 @@ Components ComponentsOf(Estimate ferro, Estimate curie_constant) {
           .para_error = static_cast<float>(curie_constant.error / kRoomKelvin)};
 }
 
-void StoreComponents(CurveFile& file, Parameter first, const Components& components) {
+void StoreComponents(CurveFile& file, CurveParameters first, const Components& components) {
   for (int number = static_cast<int>(first); const auto member : kStoredOrder) {
-    file.Set(Parameter{number++}, components.*member);
+    file.Set(CurveParameters{number++}, components.*member);
   }
 }
 
-Components StoredComponents(const CurveFile& file, Parameter first) {
+Components StoredComponents(const CurveFile& file, CurveParameters first) {
   Components components;
   for (int number = static_cast<int>(first); const auto member : kStoredOrder) {
-    components.*member = file.Get(Parameter{number++});
+    components.*member = file.Get(CurveParameters{number++});
   }
   return components;
 }
@@ -88,16 +88,16 @@ void StoreSeparation(CurveFile& file, const Separation& separation,
   file.SetColumn(Column::FerroTotal, ferro);
   if (bulk_factor) file.SetColumn(Column::FerroBulk, BulkOf(ferro, *bulk_factor));
 
-  file.FillParameters(Parameter::BulkMethod);
-  file.Set(Parameter::FitLower, separation.interval.lower);
-  file.Set(Parameter::FitUpper, separation.interval.upper);
-  StoreComponents(file, Parameter::ConstantModel, separation.constant);
-  StoreComponents(file, Parameter::SlopedModel, separation.sloped);
+  file.FillParameters(CurveParameters::BulkMethod);
+  file.Set(CurveParameters::FitLower, separation.interval.lower);
+  file.Set(CurveParameters::FitUpper, separation.interval.upper);
+  StoreComponents(file, CurveParameters::ConstantModel, separation.constant);
+  StoreComponents(file, CurveParameters::SlopedModel, separation.sloped);
 }
 
 Separation StoredSeparation(const CurveFile& file) {
-  return {file.FitInterval(), StoredComponents(file, Parameter::ConstantModel),
-          StoredComponents(file, Parameter::SlopedModel)};
+  return {file.FitInterval(), StoredComponents(file, CurveParameters::ConstantModel),
+          StoredComponents(file, CurveParameters::SlopedModel)};
 }
 
 }  // namespace korvane::morvin6

@@ -17,9 +17,9 @@ using Detail = std::optional<std::string>;
 Detail AuxiliaryDetail(const CurveFile& file) {
   if (PossibleBulkMethods(file).empty()) return std::nullopt;
   std::string detail;
-  if (file.Get(Parameter::RoomSusceptibility) != 0) detail += "bulk s.  ";
-  if (file.Get(Parameter::Volume) != 0) detail += "volume  ";
-  if (file.Get(Parameter::Mass) != 0) detail += "mass+density";
+  if (file.Get(CurveParameters::RoomSusceptibility) != 0) detail += "bulk s.  ";
+  if (file.Get(CurveParameters::Volume) != 0) detail += "volume  ";
+  if (file.Get(CurveParameters::Mass) != 0) detail += "mass+density";
   return detail;
 }
 

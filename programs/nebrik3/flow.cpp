@@ -47,7 +47,7 @@ void RunFactorListing(Platform& platform) {
     case Printer:
     case StatisticsOnPrinter: return Print(platform, ListingPrintout(listing, extent));
     case Disk:
-    case StatisticsOnDisk: return Save(platform, listing_path, ListingFile(listing, extent));
+    case StatisticsOnDisk: return Save(platform, listing_path, FactorListingFile(listing, extent));
   }
 }
 

@@ -94,7 +94,7 @@ std::vector<std::string> SpecimenLines(const FactorListing& listing) {
 
 }  // namespace
 
-TextReport ListingFile(const FactorListing& listing, Extent extent) {
+TextReport FactorListingFile(const FactorListing& listing, Extent extent) {
   TextReport file;
   TableWriter writer(file, listing, kFileMargins);
   if (extent == Extent::Whole) {

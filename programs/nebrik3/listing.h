@@ -18,7 +18,7 @@ struct FactorListing {
 
 enum class Extent { Whole, StatisticsOnly };
 
-TextReport ListingFile(const FactorListing& listing, Extent extent);
+TextReport FactorListingFile(const FactorListing& listing, Extent extent);
 TextReport ListingPrintout(const FactorListing& listing, Extent extent);
 
 /// Lets the user scroll through the whole listing until Esc.

@@ -124,7 +124,7 @@ NextStep Analyse(Platform& platform, const Task& task, const PlottingOptions& op
     const Report report{title,    options.system.name, specimens.size(), task.method,
                         *results, task.factors};
     ShowResultTable(console, report);
-    platform.WriteAside([&] { WriteReportFile(platform.files, path, report); });
+    platform.WriteAside([&] { WriteStatisticsReportFile(platform.files, path, report); });
   }
   console.WaitKey();
   return NextStep::MainMenu;

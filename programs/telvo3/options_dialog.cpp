@@ -9,7 +9,7 @@
 namespace korvane::telvo3 {
 namespace {
 
-constexpr std::string_view kOptionsFile = "anitelvo.sav";
+constexpr std::string_view kPlottingOptionsFile = "anitelvo.sav";
 constexpr std::string_view kTitle =
     "PLOTTING OPTIONS (Press INSERT to Activate, press ESC to Return)";
 constexpr int kLabelWidth = 47;
@@ -73,11 +73,12 @@ std::vector<FabricLine> FabricLinesOf(const StructureLetters& letters, const Sym
 
 std::vector<YesNoOption> ReadRememberedOptions(const Files& files) {
   std::vector<std::string> values;
-  for (const std::string& line : SplitLines(files.ReadSupplied(kOptionsFile))) {
+  for (const std::string& line : SplitLines(files.ReadSupplied(kPlottingOptionsFile))) {
     for (const std::string& item : Split(line, ',')) values.push_back(Trim(item));
   }
   if (values.size() < kRememberedLabels.size()) {
-    throw Failure("Cannot use " + std::string(kOptionsFile) + ": It has fewer than 4 lines");
+    throw Failure("Cannot use " + std::string(kPlottingOptionsFile) +
+                  ": It has fewer than 4 lines");
   }
   std::vector<YesNoOption> options;
   for (std::size_t i = 0; i < kRememberedLabels.size(); ++i) {
@@ -89,7 +90,7 @@ std::vector<YesNoOption> ReadRememberedOptions(const Files& files) {
 void WriteRememberedOptions(const Files& files, std::span<const YesNoOption> options) {
   TextReport text;
   for (const YesNoOption& option : options) text.Line(option.yes ? "Y" : "N");
-  files.Write(kOptionsFile, text.Text());
+  files.Write(kPlottingOptionsFile, text.Text());
 }
 
 /// The system whose line is at "Y"; none when the user leaves with Esc. The arrow can rest on the

@@ -143,7 +143,8 @@ void ShowResultTable(Console& console, const Report& report) {
   ShowStatisticsTable(console, figures, report.method == Method::Bootstrap ? 5 : 1);
 }
 
-void WriteReportFile(const Files& files, std::string_view data_path, const Report& report) {
+void WriteStatisticsReportFile(const Files& files, std::string_view data_path,
+                               const Report& report) {
   const Figures figures(report);
   TextReport out;
   out.Write("File Name             ").Line(report.title);

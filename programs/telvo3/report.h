@@ -23,6 +23,7 @@ struct Report {
 void ShowResultTable(Console& console, const Report& report);
 
 /// Beside the data file, under its name with the extension AS1, AS2 or AS3.
-void WriteReportFile(const Files& files, std::string_view data_path, const Report& report);
+void WriteStatisticsReportFile(const Files& files, std::string_view data_path,
+                               const Report& report);
 
 }  // namespace korvane::telvo3

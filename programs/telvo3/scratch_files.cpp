@@ -14,10 +14,11 @@ constexpr std::string_view kMarkFile = "scratch.ran";
 
 /// A name, the flag, and the colour number in single precision. Like the specimens of the tensor
 /// file the marks start at the second record; the first is all zeros.
-constexpr std::size_t kMarkRecordSize = AmsSpecimenRecord::kNameWidth + 1 + sizeof(float);
+constexpr std::size_t kSpecimenSelectionRecordSize =
+    AmsSpecimenRecord::kNameWidth + 1 + sizeof(float);
 
 std::string EncodeMarks(std::span<const Specimen> specimens) {
-  std::string bytes(kMarkRecordSize, '\0');
+  std::string bytes(kSpecimenSelectionRecordSize, '\0');
   for (const Specimen& specimen : specimens) {
     bytes += FixedField(specimen.record.name, AmsSpecimenRecord::kNameWidth);
     AppendBytes(bytes, specimen.mark.flag);
@@ -37,9 +38,9 @@ std::string EncodeTensors(const AmsLocalityHeader& header, std::span<const Speci
 
 /// Whether the marks name exactly the specimens of the file.
 bool BelongTogether(std::string_view marks, const StandardAmsFile& file) {
-  if (marks.size() != (file.specimens.size() + 1) * kMarkRecordSize) return false;
+  if (marks.size() != (file.specimens.size() + 1) * kSpecimenSelectionRecordSize) return false;
   for (const AmsSpecimenRecord& record : file.specimens) {
-    marks.remove_prefix(kMarkRecordSize);
+    marks.remove_prefix(kSpecimenSelectionRecordSize);
     if (!marks.starts_with(record.name)) return false;
   }
   return true;

@@ -82,7 +82,7 @@ class WalkThrough {
     console_.SetForeground(Colour::LightGrey);
     for (int number = 1; number <= kLastColour; ++number) {
       console_.At(number + 1, 75).Write(StandardNumber(number));
-      PlotSymbol(graphics_, kRowsWindow, {9, 29.5 - number}, kFilledSquare,
+      PlotSymbol(graphics_, kRowsWindow, {9, 29.5 - number}, SymbolNumber::FilledSquare,
                  static_cast<Colour>(number));
     }
   }

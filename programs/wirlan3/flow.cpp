@@ -10,6 +10,7 @@ namespace korvane::wirlan3 {
 namespace {
 
 /// The manual is a file of records, each a line of 80 characters and CR LF.
+constexpr std::string_view kManualFile = "aniinfo.sav";
 constexpr std::size_t kLineWidth = 80;
 constexpr std::size_t kRecordSize = kLineWidth + 2;
 constexpr int kFirstShownRecord = 2;
@@ -91,7 +92,7 @@ void ShowPages(Console& console, std::string_view manual, int first_record) {
 }  // namespace
 
 void RunManualViewer(Platform& platform) {
-  const std::string manual = platform.files.ReadSupplied("aniinfo.sav");
+  const std::string manual = platform.files.ReadSupplied(kManualFile);
   for (;;) {
     const int slot = ChooseSlot(platform.console);
     if (slot == kTerminationSlot) return;

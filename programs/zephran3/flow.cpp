@@ -41,15 +41,15 @@ std::vector<ModelCurve> DeformGrains(const ModelParameters& parameters) {
 
 /// Turns the undeformed grains by one amount of strain and shows where they have gone.
 ModelPoint RotateToPoint(Platform& platform, const ModelParameters& parameters,
-                         const GrainFabric& isotropic, float curve_value, double amount) {
+                         const GrainFabric& isotropic_fabric, float curve_value, double amount) {
   Console& console = platform.console;
   const GrainShape shape = parameters.grain_shape;
   console.Write("*** ").Write(NameOf(parameters.model)).Line(" ***");
   console.ShowProgress();
   const GrainFabric fabric =
       parameters.model == Model::Viscous
-          ? ViscousModel(isotropic, parameters.strain, amount, shape, curve_value)
-          : LinePlaneModel(isotropic, parameters.strain, amount, shape);
+          ? ViscousModel(isotropic_fabric, parameters.strain, amount, shape, curve_value)
+          : LinePlaneModel(isotropic_fabric, parameters.strain, amount, shape);
   ShowGrainFabric(platform, fabric);
 
   console.Line("*** SUSCEPTIBILITY TENSOR CREATION ***");
@@ -63,15 +63,15 @@ std::vector<ModelCurve> RotateGrains(Platform& platform, const ModelParameters& 
   Console& console = platform.console;
   console.Line("*** GENERATION OF ISOTROPIC FABRIC ***");
   console.ShowProgress();
-  const GrainFabric isotropic = GenerateIsotropicFabric();
-  ShowGrainFabric(platform, isotropic);
+  const GrainFabric isotropic_fabric = GenerateIsotropicFabric();
+  ShowGrainFabric(platform, isotropic_fabric);
 
   std::vector<ModelCurve> curves;
   for (const float value : parameters.curve_values) {
     ModelCurve& curve = curves.emplace_back();
     for (const double amount : StrainsOf(parameters, value)) {
       console.Line().Write("POINT ON CURVE").Line(StandardNumber(curve.size() + 1));
-      curve.push_back(RotateToPoint(platform, parameters, isotropic, value, amount));
+      curve.push_back(RotateToPoint(platform, parameters, isotropic_fabric, value, amount));
       console.Write("CURVE NUMBER").Line(StandardNumber(curves.size()));
     }
   }

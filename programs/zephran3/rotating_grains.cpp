@@ -67,7 +67,7 @@ GrainFabric GenerateIsotropicFabric() {
   return fabric;
 }
 
-GrainFabric LinePlaneModel(const GrainFabric& isotropic, Strain strain, double amount,
+GrainFabric LinePlaneModel(const GrainFabric& isotropic_fabric, Strain strain, double amount,
                            GrainShape shape) {
   const bool prolate = shape == GrainShape::Prolate;
   const auto deformed = [&](const Vector3& axis) -> Vector3 {
@@ -80,18 +80,19 @@ GrainFabric LinePlaneModel(const GrainFabric& isotropic, Strain strain, double a
     return {north * stretch, east / stretch, down};
   };
   GrainFabric fabric;
-  for (const Direction axis : isotropic) fabric.push_back(DirectionOf(deformed(UnitVector(axis))));
+  for (const Direction axis : isotropic_fabric)
+    fabric.push_back(DirectionOf(deformed(UnitVector(axis))));
   return fabric;
 }
 
 // The formulas hold for the eastern half of the net; the western half is its image in the centre.
-GrainFabric ViscousModel(const GrainFabric& isotropic, Strain strain, double amount,
+GrainFabric ViscousModel(const GrainFabric& isotropic_fabric, Strain strain, double amount,
                          GrainShape shape, double axial_ratio) {
   const auto turned = strain == Strain::SimpleShear ? TurnedInSimpleShear : TurnedInPureShear;
-  const std::size_t half = isotropic.size() / 2;
-  GrainFabric fabric(isotropic.size());
+  const std::size_t half = isotropic_fabric.size() / 2;
+  GrainFabric fabric(isotropic_fabric.size());
   for (std::size_t i = 0; i < half; ++i) {
-    fabric[i] = turned(isotropic[i], amount, shape, axial_ratio);
+    fabric[i] = turned(isotropic_fabric[i], amount, shape, axial_ratio);
     fabric[half + i] = {fabric[i].declination + 180, fabric[i].inclination};
   }
   return fabric;

@@ -17,11 +17,11 @@ using GrainFabric = std::vector<Direction>;
 GrainFabric GenerateIsotropicFabric();
 
 /// Prolate grains turn like material lines, oblate ones like material planes.
-GrainFabric LinePlaneModel(const GrainFabric& isotropic, Strain strain, double amount,
+GrainFabric LinePlaneModel(const GrainFabric& isotropic_fabric, Strain strain, double amount,
                            GrainShape shape);
 
 /// Rigid grains turn in a viscous matrix, the faster the further their a/c ratio is from 1.
-GrainFabric ViscousModel(const GrainFabric& isotropic, Strain strain, double amount,
+GrainFabric ViscousModel(const GrainFabric& isotropic_fabric, Strain strain, double amount,
                          GrainShape shape, double axial_ratio);
 
 /// The P, at least 1, of the single grain in the curve of one of the parameters' curve values.

@@ -10,14 +10,14 @@
 namespace korvane::zephran3 {
 namespace {
 
-constexpr std::string_view kModelFile = "animodel.amo";
+constexpr std::string_view kModelOutputFile = "animodel.amo";
 constexpr int kFieldWidth = 7;
 
 struct Column {
   std::string heading;
   std::vector<double> values;
 };
-using Table = std::vector<Column>;
+using ModelCurveTable = std::vector<Column>;
 
 struct Quantity {
   std::string_view name;
@@ -35,9 +35,9 @@ Column ColumnOf(const ModelCurve& curve, Quantity quantity,
 }
 
 /// For curves that share their strains: those, and then the quantities of each curve.
-Table CommonStrainTable(const std::vector<ModelCurve>& curves,
-                        std::initializer_list<Quantity> quantities) {
-  Table table{ColumnOf(curves.empty() ? ModelCurve{} : curves.front(), kStrain)};
+ModelCurveTable CommonStrainTable(const std::vector<ModelCurve>& curves,
+                                  std::initializer_list<Quantity> quantities) {
+  ModelCurveTable table{ColumnOf(curves.empty() ? ModelCurve{} : curves.front(), kStrain)};
   for (std::size_t i = 0; i < curves.size(); ++i) {
     for (const Quantity quantity : quantities) {
       table.push_back(ColumnOf(curves[i], quantity, i + 1));
@@ -47,8 +47,8 @@ Table CommonStrainTable(const std::vector<ModelCurve>& curves,
 }
 
 /// The headings of this file only count its columns.
-Table DuctileFileTable(const std::vector<ModelCurve>& curves) {
-  Table table;
+ModelCurveTable DuctileFileTable(const std::vector<ModelCurve>& curves) {
+  ModelCurveTable table;
   for (const ModelCurve& curve : curves) {
     table.push_back(ColumnOf(curve, kStrain, table.size() + 1));
     table.push_back(ColumnOf(curve, {kStrain.name, kLogDegree.value}, table.size() + 1));
@@ -84,7 +84,7 @@ void PrintRows(ColumnWriter& out, std::span<const Column> table) {
 
 void PrintCommonStrainTable(ColumnWriter& out, const std::vector<ModelCurve>& curves,
                             Quantity quantity) {
-  const Table table = CommonStrainTable(curves, {quantity});
+  const ModelCurveTable table = CommonStrainTable(curves, {quantity});
   PrintRows(out.Write(HeadingsOf(table)).Line("  "), table);
 }
 
@@ -93,7 +93,7 @@ void PrintDuctileTable(ColumnWriter& out, const std::vector<ModelCurve>& curves,
                        Quantity quantity) {
   constexpr std::size_t kCurvesInBlock = 5;
   for (std::size_t first = 0; first < curves.size(); first += kCurvesInBlock) {
-    Table block;
+    ModelCurveTable block;
     for (std::size_t i = first; i < std::min(first + kCurvesInBlock, curves.size()); ++i) {
       block.push_back(ColumnOf(curves[i], kStrain));
       block.push_back(ColumnOf(curves[i], quantity, i + 1));
@@ -136,12 +136,12 @@ void PrintParameters(ColumnWriter& out, const ModelParameters& parameters) {
 
 void WriteModelFile(const Files& files, const ModelResults& results) {
   const bool ductile = results.parameters.model == Model::Ductile;
-  const Table table = ductile ? DuctileFileTable(results.curves)
-                              : CommonStrainTable(results.curves, {kLogDegree, kShape});
+  const ModelCurveTable table = ductile ? DuctileFileTable(results.curves)
+                                        : CommonStrainTable(results.curves, {kLogDegree, kShape});
   TextReport file;
   file.Write(ductile ? "" : " ").Line(HeadingsOf(table));
   WriteRows(file, table, "###.###", "0.000");
-  files.Write(kModelFile, file.Text());
+  files.Write(kModelOutputFile, file.Text());
 }
 
 void PrintModelResults(Printer& printer, const ModelResults& results) {

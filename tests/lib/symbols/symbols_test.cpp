@@ -14,7 +14,8 @@ using testing::ElementsAre;
 std::vector<std::string> ShapeOf(int symbol) {
   test::Desk desk;
   desk.platform.graphics.Open();
-  PlotSymbol(desk.platform.graphics, {0, 0, 639, 479}, {100, 379}, symbol, Colour::Yellow);
+  PlotSymbol(desk.platform.graphics, {0, 0, 639, 479}, {100, 379}, SymbolNumber{symbol},
+             Colour::Yellow);
   std::vector<std::string> rows;
   for (int y = 95; y <= 105; ++y) {
     std::string row;
@@ -56,7 +57,7 @@ TEST(Symbols, AllDifferAndOtherNumbersDrawNothing) {
 TEST(Symbols, ACodeIsDrawnWithItsLastRowAtItsPlaceOnTheNet) {
   test::Desk desk;
   const SymbolTable table{{{'B'}, {'C'}, {'C'}}};
-  EXPECT_EQ(table.SymbolOf('C'), 3);
+  EXPECT_EQ(table.SymbolOf('C'), SymbolNumber{3});
   desk.platform.graphics.Open();
   PlotNetSymbol(desk.platform.graphics, {0, 90}, 'Q', SymbolSize::Large, Colour::Red, table);
   PlotNetSymbol(desk.platform.graphics, {90, 0}, 'B', SymbolSize::Large, Colour::Red, table);

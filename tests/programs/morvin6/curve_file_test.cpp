@@ -136,16 +136,16 @@ TEST(CurveFile, DeletionLeavesTheParametersInTheirPlaces) {
   CurveFile file = FileOf(Sampled(1, 6, 1, [](int t) { return t; }), "ONE", {9, 8, 7, 6, 1});
   file.DeletePoint(1);
   EXPECT_THAT(ValuesOf(file.CurveOf(Column::Measured)), ElementsAre(2, 3, 4, 5, 6));
-  EXPECT_EQ(file.Get(Parameter::RoomSusceptibility), 9);
+  EXPECT_EQ(file.Get(CurveParameters::RoomSusceptibility), 9);
   EXPECT_EQ(file.CorrectionDone(), Correction::Constant);
   EXPECT_THROW(file.DeletePoint(2), Refusal);
 
   CurveFile longer = FileOf(Sampled(1, 30, 1, [](int t) { return t; }), "NO");
-  longer.Set(Parameter::Last, 4);
+  longer.Set(CurveParameters::Last, 4);
   longer.DeletePoint(30);
   longer.DeletePoint(3);
   EXPECT_EQ(longer.PointCount(), 28);
-  EXPECT_EQ(longer.Get(Parameter::Last), 4);
+  EXPECT_EQ(longer.Get(CurveParameters::Last), 4);
 }
 
 }  // namespace

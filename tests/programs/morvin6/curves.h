@@ -37,7 +37,7 @@ inline CurveFile FileOf(const Curve& curve, std::string_view state,
   }
   file.SetColumn(Column::Measured, curve);
   file.SetColumn(Column::Corrected, curve);
-  for (int number = 1; const float value : parameters) file.Set(Parameter{number++}, value);
+  for (int number = 1; const float value : parameters) file.Set(CurveParameters{number++}, value);
   return file;
 }
 
