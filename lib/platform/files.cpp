@@ -155,7 +155,7 @@ FileSnapshot Files::SnapshotOrEmpty(std::string_view path) const {
 
 void Files::RequireUnchanged(const FileSnapshot& snapshot) const {
   if (SnapshotOrEmpty(snapshot.path).bytes == snapshot.bytes) return;
-  throw Failure("Cannot use " + snapshot.path + ": Another program has changed it meanwhile");
+  throw Failure("Cannot use " + snapshot.path + ": Another program has changed it");
 }
 
 void Files::Replace(FileSnapshot& snapshot, std::string contents) const {
