@@ -21,8 +21,7 @@ std::optional<Matrix3> TensorFromPrincipalDirections(Direction k1_axis, Directio
 
 std::optional<Matrix3> DiamagneticTensor(Direction k1_axis, Direction k3_axis, double degree,
                                          double lineation) {
-  // The magnitudes grow from K1 to K3, so they are reciprocals, and for these L takes the place of
-  // F.
+  // The magnitudes grow from K1 to K3 as reciprocals do, and among those L takes the place of F.
   const std::optional<Matrix3> magnitudes =
       TensorFromPrincipalDirections(k1_axis, k3_axis, degree, lineation, -1);
   return magnitudes ? std::optional(*magnitudes * -1.0) : std::nullopt;

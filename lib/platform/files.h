@@ -26,8 +26,8 @@ struct FileSnapshot {
 /// "C:\" is the working directory and "Z:\" the root of the host; the other drives are empty. A
 /// path that begins with "/" is a host path, and any other path without a drive lies on C. Both
 /// separators serve. Names match in any case, an exact match winning, and a new file takes its
-/// name as given. Twins such as "site.ran" and "SITE.RAN" are two sites, each
-/// with its own partners and reports, so beside them that base name matches only as it is spelled.
+/// name as given. Twins such as "site.ran" and "SITE.RAN" are two sites, each with its own partners
+/// and reports, so beside them that base name matches only as it is spelled.
 ///
 /// Files are read and written whole. What fails throws Failure with the path and the cause.
 class Files {

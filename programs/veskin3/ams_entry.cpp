@@ -49,7 +49,7 @@ Direction AskDirection(Console& console, std::string_view question) {
   return {declination, inclination};
 }
 
-/// Factors have no sign, so the tensor takes that of the characteristic, and it alone carries it.
+/// Factors have no sign. The tensor takes that of the characteristic; the norming factor has none.
 void AskFactorsAndDirections(Console& console, AmsSpecimenRecord& record) {
   const bool diamagnetic = record.characteristic < 0;
   if (diamagnetic) record.norming_factor = std::abs(record.norming_factor);

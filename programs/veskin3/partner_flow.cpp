@@ -15,8 +15,7 @@ FileSnapshot ReadPartnerFile(const Files& files, std::string_view ams_path) {
   return files.Snapshot(WithExtension(ams_path, "GED"));
 }
 
-/// A specimen whose own line is lost or not counted would be turned by another's: D10 by that of
-/// D1.
+/// Were the line of D10 lost or not counted, that specimen would be turned by the line of D1.
 void RequireTrueCount(const GeologicalFile& geology, const std::string& path,
                       const StandardAmsFile& file, const Partners& partners) {
   const std::string refusal = "Cannot use " + path + ": Line 1 ";
