@@ -38,13 +38,15 @@ TEST(GeologicalFile, WhatAnEditorDoesToBlanksAndLineEndsChangesNoRecord) {
   const std::string first = "Q1             1   2BA     3   4   5   6CX     7   8   9  10";
   const std::string second = "Q2           360 -4500     0   0   0   000     0   0   0   0ok";
   const std::string exact = header + "  \r\n" + first + "  \r\n" + second + "\r\n";
+  const std::string trimmed = header + "\r\n" + first + "\r\n" + second + "\r\n";
+  const std::string mixed = header + "\n" + first + "      \r\n" + second + "\n";
   for (const std::string& edited : {
            exact,
            exact.substr(0, exact.size() - 2),
            "\xEF\xBB\xBF" + exact,
            exact + "\r\n \t\n\x1A",
-           header + "\r\n" + first + "\r\n" + second + "\r\n",
-           header + "\n" + first + "      \r\n" + second + "\n",
+           trimmed,
+           mixed,
        }) {
     EXPECT_EQ(EncodeGeologicalFile(DecodeGeologicalFile(edited)), exact) << edited;
   }
