@@ -104,7 +104,8 @@ void DrawAxes(Graphics& graphics, const PixelNet& net, const ExtremeAxes& axes) 
 void DrawParameterPlots(Platform& platform, const QuickViewTable& table, std::string_view title) {
   // A long title gives way to the name of the net.
   constexpr int kTitleEnd = 392;
-  const std::string shown = platform.lettering.CutToFit(title, kTitleEnd - 60);
+  constexpr int kTitleRoom = 332;
+  const std::string shown = platform.lettering.CutToFit(title, kTitleRoom);
   const int left = std::min(kTitleEnd - platform.lettering.WidthOf(shown), 290);
   platform.lettering.Draw({static_cast<double>(left), 20}, shown);
   const AxisTicks degrees = DegreeAxis(table.rows);

@@ -29,8 +29,9 @@ void View(Platform& platform, const SelectedFileHandoff& chosen) {
 
 TextReport DumpOf(const Files& files, const SelectedFileHandoff& chosen) {
   const std::string path = chosen.Path();
-  if (chosen.Extension() == "GED")
+  if (chosen.Extension() == "GED") {
     return GeologicalDump(path, GeologicalFileIn(files.Snapshot(path)));
+  }
   if (chosen.Extension() == "ASC") return TextDump(files.ReadLines(path));
   return AmsDump(path, ReadAmsFile(files, path), chosen.Kind());
 }

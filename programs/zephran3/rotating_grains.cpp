@@ -80,8 +80,9 @@ GrainFabric LinePlaneModel(const GrainFabric& isotropic_fabric, Strain strain, d
     return {north * stretch, east / stretch, down};
   };
   GrainFabric fabric;
-  for (const Direction axis : isotropic_fabric)
+  for (const Direction axis : isotropic_fabric) {
     fabric.push_back(DirectionOf(deformed(UnitVector(axis))));
+  }
   return fabric;
 }
 

@@ -85,6 +85,7 @@ void PrintRows(ColumnWriter& out, std::span<const Column> table) {
 void PrintCommonStrainTable(ColumnWriter& out, const std::vector<ModelCurve>& curves,
                             Quantity quantity) {
   const ModelCurveTable table = CommonStrainTable(curves, {quantity});
+  // Unlike that of the ductile model, this heading ends in two blanks.
   PrintRows(out.Write(HeadingsOf(table)).Line("  "), table);
 }
 

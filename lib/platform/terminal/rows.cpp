@@ -85,8 +85,8 @@ void DropFarthestRows(const Screen& screen, int room, Rows& rows) {
     if (row.screen_row == focus) return -1;
     const bool is_help = &rows.back() - &row < kHelpRows;
     const bool heads_list = screen.FocusRow() && &row == &rows.front();
-    return is_help || heads_list || IsHighlighted(screen, row) ? 0
-                                                               : std::abs(row.screen_row - focus);
+    const bool is_spared = is_help || heads_list || IsHighlighted(screen, row);
+    return is_spared ? 0 : std::abs(row.screen_row - focus);
   };
   while (std::ssize(rows) > room) rows.erase(std::ranges::max_element(rows, {}, remoteness));
 }
