@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "aaaaaa/eigen.h"
+#include "anisotropy/eigen.h"
 #include "made_up_site.h"
 #include "telvo3/bootstrap.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "aaaaaa/tensor.h"
+#include "anisotropy/tensor.h"
 #include "datafiles/locality.h"
 #include "datafiles/record_file.h"
 #include "platform/files.h"

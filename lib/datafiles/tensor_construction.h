@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "aaaaaa/direction.h"
-#include "aaaaaa/matrix.h"
+#include "anisotropy/direction.h"
+#include "anisotropy/matrix.h"
 
 namespace korvane {
 

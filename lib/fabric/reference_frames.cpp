@@ -1,6 +1,6 @@
 #include "fabric/reference_frames.h"
 
-#include "aaaaaa/rotation.h"
+#include "anisotropy/rotation.h"
 
 namespace korvane {
 namespace {

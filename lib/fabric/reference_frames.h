@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "aaaaaa/direction.h"
+#include "anisotropy/direction.h"
 #include "datafiles/ams_file.h"
 
 /// The palaeogeographic and tectonic coordinate systems of a specimen.

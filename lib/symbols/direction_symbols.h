@@ -1,6 +1,6 @@
 #pragma once
 
-#include "aaaaaa/direction.h"
+#include "anisotropy/direction.h"
 #include "platform/graphics.h"
 #include "symbols/symbol_table.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "aaaaaa/engineering.h"
+#include "anisotropy/engineering.h"
 #include "net/equal_area.h"
 #include "text/numbers.h"
 

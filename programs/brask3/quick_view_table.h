@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "aaaaaa/direction.h"
+#include "anisotropy/direction.h"
 #include "datafiles/ams_file.h"
 
 namespace korvane::brask3 {

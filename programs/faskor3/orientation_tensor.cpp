@@ -1,6 +1,6 @@
 #include "faskor3/orientation_tensor.h"
 
-#include "aaaaaa/tensor.h"
+#include "anisotropy/tensor.h"
 
 namespace korvane::faskor3 {
 namespace {

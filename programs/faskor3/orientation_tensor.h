@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "aaaaaa/direction.h"
+#include "anisotropy/direction.h"
 
 namespace korvane::faskor3 {
 

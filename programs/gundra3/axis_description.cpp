@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "aaaaaa/engineering.h"
+#include "anisotropy/engineering.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 

@@ -1,6 +1,6 @@
 #include "gundra3/axis_dialogs.h"
 
-#include "aaaaaa/engineering.h"
+#include "anisotropy/engineering.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "aaaaaa/factors.h"
-#include "aaaaaa/rotation.h"
+#include "anisotropy/factors.h"
+#include "anisotropy/rotation.h"
 #include "fabric/reference_frames.h"
 
 namespace korvane::gundra3 {

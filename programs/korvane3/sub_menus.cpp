@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "aaaaaa/factor_selection.h"
+#include "anisotropy/factor_selection.h"
 #include "korvane3/help_texts.h"
 #include "korvane3/symbol_editor.h"
 #include "menus/vertical_menus.h"

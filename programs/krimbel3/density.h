@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "aaaaaa/direction.h"
+#include "anisotropy/direction.h"
 #include "net/equal_area.h"
 
 /// The smoothed density of axes: at each point of the net, the sum over all axes of exp(k c^2),

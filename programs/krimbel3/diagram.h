@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "aaaaaa/direction.h"
+#include "anisotropy/direction.h"
 #include "platform/platform.h"
 
 namespace korvane::krimbel3 {

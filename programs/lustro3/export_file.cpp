@@ -1,6 +1,6 @@
 #include "lustro3/export_file.h"
 
-#include "aaaaaa/engineering.h"
+#include "anisotropy/engineering.h"
 #include "lustro3/parameters.h"
 #include "text/numbers.h"
 

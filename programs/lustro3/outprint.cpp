@@ -1,6 +1,6 @@
 #include "lustro3/outprint.h"
 
-#include "aaaaaa/engineering.h"
+#include "anisotropy/engineering.h"
 #include "menus/paged_window.h"
 #include "text/numbers.h"
 

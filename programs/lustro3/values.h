@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "aaaaaa/factor_selection.h"
+#include "anisotropy/factor_selection.h"
 #include "datafiles/ams_file.h"
 #include "fabric/reference_frames.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "aaaaaa/matrix.h"
+#include "anisotropy/matrix.h"
 #include "morvin6/curve.h"
 
 namespace korvane::morvin6 {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "aaaaaa/eigen.h"
-#include "aaaaaa/factors.h"
+#include "anisotropy/eigen.h"
+#include "anisotropy/factors.h"
 
 namespace korvane::nebrik3 {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "aaaaaa/factor_selection.h"
+#include "anisotropy/factor_selection.h"
 #include "datafiles/ams_file.h"
 
 namespace korvane::nebrik3 {

@@ -1,6 +1,6 @@
 #include "nebrik3/listing.h"
 
-#include "aaaaaa/engineering.h"
+#include "anisotropy/engineering.h"
 #include "menus/paged_window.h"
 #include "text/numbers.h"
 #include "text/strings.h"

@@ -1,6 +1,6 @@
 #include "tambro3/report.h"
 
-#include "aaaaaa/factors.h"
+#include "anisotropy/factors.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "aaaaaa/factor_selection.h"
+#include "anisotropy/factor_selection.h"
 #include "tambro3/separation.h"
 #include "text/column_writer.h"
 

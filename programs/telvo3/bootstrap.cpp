@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "aaaaaa/eigen.h"
+#include "anisotropy/eigen.h"
 
 namespace korvane::telvo3 {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "aaaaaa/eigen.h"
+#include "anisotropy/eigen.h"
 
 namespace korvane::telvo3 {
 namespace {

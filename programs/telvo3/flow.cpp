@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "aaaaaa/factor_selection.h"
+#include "anisotropy/factor_selection.h"
 #include "datafiles/handoff.h"
 #include "datafiles/screening.h"
 #include "telvo3/bootstrap.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "aaaaaa/factor_selection.h"
+#include "anisotropy/factor_selection.h"
 #include "platform/console.h"
 #include "telvo3/statistics.h"
 

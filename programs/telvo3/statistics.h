@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "aaaaaa/tensor.h"
+#include "anisotropy/tensor.h"
 
 /// What the three methods of averaging principal directions have in common.
 namespace korvane::telvo3 {

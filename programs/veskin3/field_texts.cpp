@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "aaaaaa/engineering.h"
+#include "anisotropy/engineering.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "aaaaaa/rotation.h"
+#include "anisotropy/rotation.h"
 #include "platform/failure.h"
 #include "text/numbers.h"
 #include "text/strings.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "aaaaaa/eigen.h"
-#include "aaaaaa/tensor.h"
+#include "anisotropy/eigen.h"
+#include "anisotropy/tensor.h"
 #include "zephran3/spheroid.h"
 
 namespace korvane::zephran3 {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "aaaaaa/direction.h"
+#include "anisotropy/direction.h"
 #include "zephran3/model.h"
 
 /// The models in which grains keep their shape and only turn, in pure or simple shear of the

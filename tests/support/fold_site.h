@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "aaaaaa/factor_selection.h"
+#include "anisotropy/factor_selection.h"
 #include "support/suite.h"
 
 namespace korvane::test {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "aaaaaa/factors.h"
+#include "anisotropy/factors.h"
 #include "support/specimens.h"
 #include "support/suite.h"
 #include "text/strings.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "aaaaaa/factor_selection.h"
+#include "anisotropy/factor_selection.h"
 #include "support/specimens.h"
 #include "support/suite.h"
 #include "text/strings.h"

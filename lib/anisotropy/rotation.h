@@ -1,7 +1,7 @@
 #pragma once
 
-#include "aaaaaa/direction.h"
-#include "aaaaaa/matrix.h"
+#include "anisotropy/direction.h"
+#include "anisotropy/matrix.h"
 
 /// The rotations between the coordinate systems. All angles are in degrees.
 namespace korvane {

@@ -3,8 +3,8 @@
 #include <array>
 #include <span>
 
-#include "aaaaaa/direction.h"
-#include "aaaaaa/matrix.h"
+#include "anisotropy/direction.h"
+#include "anisotropy/matrix.h"
 
 namespace korvane {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "aaaaaa/matrix.h"
+#include "anisotropy/matrix.h"
 
 /// The catalogue of anisotropy factors, numbered from 1.
 namespace korvane {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "aaaaaa/matrix.h"
+#include "anisotropy/matrix.h"
 #include "platform/platform.h"
 
 namespace korvane {

@@ -1,10 +1,10 @@
-#include "aaaaaa/tensor.h"
+#include "anisotropy/tensor.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
-#include "aaaaaa/eigen.h"
+#include "anisotropy/eigen.h"
 
 namespace korvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "aaaaaa/matrix.h"
+#include "anisotropy/matrix.h"
 
 namespace korvane {
 

@@ -1,4 +1,4 @@
-#include "aaaaaa/eigen.h"
+#include "anisotropy/eigen.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,11 +1,11 @@
-#include "aaaaaa/factors.h"
+#include "anisotropy/factors.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
 
-#include "aaaaaa/engineering.h"
-#include "aaaaaa/factor_selection.h"
+#include "anisotropy/engineering.h"
+#include "anisotropy/factor_selection.h"
 #include "support/desk.h"
 
 namespace korvane {

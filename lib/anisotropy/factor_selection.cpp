@@ -1,8 +1,8 @@
-#include "aaaaaa/factor_selection.h"
+#include "anisotropy/factor_selection.h"
 
 #include <algorithm>
 
-#include "aaaaaa/factors.h"
+#include "anisotropy/factors.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 

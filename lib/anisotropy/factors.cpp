@@ -1,4 +1,4 @@
-#include "aaaaaa/factors.h"
+#include "anisotropy/factors.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "aaaaaa/rotation.h"
+#include "anisotropy/rotation.h"
 
 namespace korvane {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <numbers>
 
-#include "aaaaaa/matrix.h"
+#include "anisotropy/matrix.h"
 
 namespace korvane {
 

@@ -1,4 +1,4 @@
-#include "aaaaaa/direction.h"
+#include "anisotropy/direction.h"
 
 namespace korvane {
 

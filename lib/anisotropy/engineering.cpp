@@ -1,4 +1,4 @@
-#include "aaaaaa/engineering.h"
+#include "anisotropy/engineering.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <chrono>
 
-#include "aaaaaa/factor_selection.h"
-#include "aaaaaa/factors.h"
+#include "anisotropy/factor_selection.h"
+#include "anisotropy/factors.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 

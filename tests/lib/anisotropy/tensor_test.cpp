@@ -1,12 +1,12 @@
-#include "aaaaaa/tensor.h"
+#include "anisotropy/tensor.h"
 
 #include <gmock/gmock.h>
 
 #include <limits>
 #include <random>
 
-#include "aaaaaa/eigen.h"
-#include "aaaaaa/rotation.h"
+#include "anisotropy/eigen.h"
+#include "anisotropy/rotation.h"
 #include "support/specimens.h"
 
 namespace korvane {
