@@ -40,6 +40,15 @@ Frame::Frame(const PlotKind& kind, Axes axes, std::string title)
   }
 }
 
+bool Frame::Holds(Point point) const {
+  // Half a pixel of slack keeps a point that is drawn on an edge: one at a minimum that was typed
+  // as the dialog showed it, rounded, say.
+  const double slack_x = Across(0.5 / (Screen::kWidth - 1));
+  const double slack_y = Upwards(0.5 / kWindowHeight);
+  return point.x >= origin_.x - slack_x && point.x <= corner_.x + slack_x &&
+         point.y >= origin_.y - slack_y && point.y <= corner_.y + slack_y;
+}
+
 void Frame::Draw(Platform& platform) const {
   platform.console.SetForeground(Colour::White);
   platform.graphics.SetWindow(window_);

@@ -15,6 +15,9 @@ class Frame {
 
   const WorldWindow& Window() const { return window_; }
 
+  /// Whether a point lies on the edges or inside them, to half a pixel.
+  bool Holds(Point point) const;
+
   /// In white, which it leaves as the text colour.
   void Draw(Platform& platform) const;
 

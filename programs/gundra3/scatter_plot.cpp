@@ -41,7 +41,11 @@ bool AskForNextScan(Console& console) {
 }  // namespace
 
 ScatterPlot::ScatterPlot(Platform& platform, Frame frame, std::vector<PlotPointRecord> specimens)
-    : platform_(platform), frame_(std::move(frame)), specimens_(std::move(specimens)) {}
+    : platform_(platform), frame_(std::move(frame)), specimens_(std::move(specimens)) {
+  for (PlotPointRecord& specimen : specimens_) {
+    if (specimen.point && !frame_.Holds(*specimen.point)) specimen.point.reset();
+  }
+}
 
 void ScatterPlot::Draw() {
   platform_.graphics.Open();

@@ -12,7 +12,7 @@ namespace korvane::gundra3 {
 
 struct PlotPointRecord {
   std::string name;
-  std::optional<Point> point;  ///< none when the specimen cannot be plotted
+  std::optional<Point> point;  ///< none when the specimen cannot be plotted or lies off the frame
   SymbolNumber symbol = SymbolNumber::FilledSquare;
   bool marked = false;  ///< it waits for a new symbol
 };
@@ -20,6 +20,7 @@ struct PlotPointRecord {
 /// The plot on the graphics screen, and the user's work on its points.
 class ScatterPlot {
  public:
+  /// A specimen whose point lies outside the frame is taken as one that cannot be plotted.
   ScatterPlot(Platform& platform, Frame frame, std::vector<PlotPointRecord> specimens);
 
   /// Points and frame on an empty screen.

@@ -20,6 +20,15 @@ using testing::Not;
 
 constexpr int kFilled = 81;  // the pixels of a filled square
 
+// The frame lies on the same pixels whatever the axes. Across a window of 1.32 extents that begins
+// 0.12 before the minimum, it reaches from the minimum to 1.176 extents beyond it; up a window of
+// 1.35 extents from 0.15 below the minimum, to 1.05 above it, or from -1 to 1 of -1.2 to 1.2 in the
+// plots of T against P.
+constexpr PixelBox kBoxFrame{58, 53, 627, 426};
+constexpr PixelBox kTAgainstPFrame{58, 40, 627, 439};
+// The half width of the widest symbol, and the half pixel by which a point may pass an edge.
+constexpr int kSymbolReach = 7;
+
 AmsSpecimenRecord WithLAndF(std::string_view name, double l, double f) {
   return Specimen(name, {l, 1, 1 / f});
 }
@@ -34,6 +43,20 @@ void ExpectLabelsOnScreenAndApart(const Screen& screen) {
       EXPECT_FALSE(box.Overlaps(other->box)) << other->text;
     }
   }
+}
+
+/// The pixels of the drawing that lie farther outside the frame than a point on it reaches.
+int PixelsOffTheFrame(const Screen& screen, PixelBox frame) {
+  const PixelBox reach{frame.left - kSymbolReach, frame.top - kSymbolReach,
+                       frame.right + kSymbolReach, frame.bottom + kSymbolReach};
+  int count = 0;
+  for (int y = 0; y < screen.Height(); ++y) {
+    for (int x = 0; x < Screen::kWidth; ++x) {
+      const bool is_drawn = screen.PixelAt({x, y}) != Colour::Black && !screen.IsLettering({x, y});
+      if (is_drawn && !reach.Overlaps({x, y, x, y})) ++count;
+    }
+  }
+  return count;
 }
 
 class ParameterPlot : public testing::Test {
@@ -165,6 +188,35 @@ TEST_F(ParameterPlot, MarkedPointsTakeTheChosenSymbol) {
   EXPECT_EQ(suite.Press(Enter).Program(), "korvane3");
 }
 
+TEST_F(ParameterPlot, ListsThePointsOffTheFrameAsNotPlotted) {
+  specimens.push_back(WithLAndF("RIGHT", 1.2, 1.9));
+  specimens.push_back(WithLAndF("ABOVE", 1.58, 1.2));
+  specimens.push_back(WithLAndF("BEYOND", 1.51, 1.56));  // past both maxima, inside the frame
+  Start(1).Answer("1.5", "E", "1.5", "E");
+  EXPECT_EQ(PixelsOffTheFrame(suite.Shown(), kBoxFrame), 0);
+  EXPECT_EQ(PixelsAt(1.51, 1.56), kFilled);
+  EXPECT_EQ(PixelsAt(1.1, 1.3), kFilled);
+
+  suite.Press(Insert);
+  EXPECT_EQ(ListColour(6), Colour::LightMagenta);
+  EXPECT_EQ(ListColour(7), Colour::LightMagenta);
+  EXPECT_EQ(ListColour(8), Colour::White);
+
+  suite.Press(Down, Down, Down, Down, Down, Insert);
+  EXPECT_EQ(ListColour(6), Colour::LightMagenta) << "not marked";
+  EXPECT_EQ(CountPixels(suite.Shown(), Colour::LightRed), 0);
+  EXPECT_EQ(PixelsOffTheFrame(suite.Shown(), kBoxFrame), 0);
+}
+
+TEST_F(ParameterPlot, KeepsAPointOnTheMinimumTypedAsShown) {
+  specimens[0].norming_factor = 99.996F;  // Km 99.996E-6, shown rounded as 100.0E-06
+  EXPECT_THAT(Start(10).Rows(), Contains("THE MINIMUM Km VALUE IS: 100.0E-06"));
+  suite.Answer("100.0E-6", "2E-4", "E", "1.5", "E");
+  const int y = static_cast<int>(std::lround((1.6 - 1.43) / 0.675 * 479));
+  EXPECT_GT(CountPixels(suite.Shown(), Colour::White, {52, y - 4, 57, y + 4}), 0)
+      << "the half of its square outside the axis";
+}
+
 TEST_F(ParameterPlot, AScanThatEndsWithARemovalLeavesTheWholePlot) {
   StartScanning().Press(Down, Insert, Delete, End);
   EXPECT_EQ(suite.Text(), "");
@@ -205,6 +257,30 @@ TEST(ParameterPlots, KeepEveryLabelOnTheScreenAndApart) {
     ASSERT_THAT(suite.Row(1), HasSubstr("Ins - scanning")) << kind;
     SCOPED_TRACE(kind);
     ExpectLabelsOnScreenAndApart(suite.Shown());
+  }
+}
+
+TEST(ParameterPlots, DrawNoPointOffTheFrameWhileScanningAndMarking) {
+  // Axes that leave out some of the specimens on every side that they can.
+  const std::string lf = "1.15\nE\n1.07\nE\n", ln_lf = "0.15\nE\n0.07\nE\n";
+  const std::string log_lf = "0.07\nE\n0.03\nE\n", p = "1.2\nE\n", ln_p = "0.2\nE\n";
+  const std::string log_p = "0.09\nE\n", km = "3e-4\n3.5e-4\nE\n", log_km = "-3.6\n-3.4\nE\n";
+  const std::vector<std::string> answers = {lf,     ln_lf,     log_lf, p,      p,  ln_p,
+                                            log_p,  ln_p,      log_p,  km + p, km, log_km + p,
+                                            log_km, "C\n" + p, "C\n",  "C\n",  km, km};
+  for (int kind = 1; kind <= 18; ++kind) {
+    SCOPED_TRACE(kind);
+    const PixelBox frame = kind >= 4 && kind <= 9 ? kTAgainstPFrame : kBoxFrame;
+    Suite suite;
+    suite.folder.Write("SLATE.RAN", Example("SLATE.RAN"));
+    suite.StartOn("gundra3", "SLATE.RAN", kind).Type(answers[kind - 1]);
+    ASSERT_THAT(suite.Row(1), HasSubstr("Ins - scanning"));
+    EXPECT_EQ(PixelsOffTheFrame(suite.Shown(), frame), 0);
+    suite.Press(Insert, Down);
+    for (int specimen = 1; specimen <= 24; ++specimen) suite.Press(Insert);
+    EXPECT_EQ(PixelsOffTheFrame(suite.Shown(), frame), 0) << "walked through";
+    suite.Press(End).Answer("22");
+    EXPECT_EQ(PixelsOffTheFrame(suite.Shown(), frame), 0) << "marked";
   }
 }
 
