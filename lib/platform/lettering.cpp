@@ -76,9 +76,12 @@ bool Lettering::DrawIfClear(Point corner, std::string_view text) {
   const std::optional<Pixel> origin = OriginOf(corner);
   if (!origin) return false;
   const PixelBox box = BoxOf(*origin, text);
+  // Two texts that no blank parts read as one.
+  const PixelBox room =
+      BoxOf(Turned(*origin, -WidthOf(" "), 0, direction_), " " + std::string(text) + " ");
   const auto is_in_the_way = [&](const Label& label) {
     const bool is_drawn_again = label.box == box && label.text == text;
-    return label.box.Overlaps(box) && !is_drawn_again;
+    return label.box.Overlaps(room) && !is_drawn_again;
   };
   if (std::ranges::any_of(screen_.Labels(), is_in_the_way)) return false;
   Draw(corner, text);

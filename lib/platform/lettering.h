@@ -40,7 +40,8 @@ class Lettering {
   /// Draws a text with its upper left corner at a point in the coordinates of Graphics.
   void Draw(Point corner, std::string_view text, Colour colour = Colour::White);
 
-  /// The same, unless it would lie over another text; then it gives false.
+  /// The same, unless it would lie over another text or come closer to one than a blank; then it
+  /// gives false.
   bool DrawIfClear(Point corner, std::string_view text);
 
  private:

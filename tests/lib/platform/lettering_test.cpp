@@ -68,6 +68,20 @@ TEST_F(LetteringTest, ALabelLastsAsLongAsItsPixelsAndTravelsWithTheScreen) {
   EXPECT_TRUE(copy.Pack() == Drawn().Pack());
 }
 
+TEST_F(LetteringTest, ATextThatWouldComeCloserToAnotherThanABlankIsNotDrawn) {
+  platform.RequireFonts();
+  lettering.Draw({100, 100}, "E-05.5");
+  const double end = 100 + lettering.WidthOf("E-05.5");
+  const double blank = lettering.WidthOf(" ");
+  const double next_line = 100 + lettering.LineHeight();
+  EXPECT_FALSE(lettering.DrawIfClear({end, 100}, "E-05"));
+  EXPECT_FALSE(lettering.DrawIfClear({end + blank - 1, 100}, "E-05"));
+  EXPECT_TRUE(lettering.DrawIfClear({100, next_line}, "E-04")) << "below";
+  EXPECT_TRUE(lettering.DrawIfClear({100, 100}, "E-05.5")) << "again";
+  EXPECT_TRUE(lettering.DrawIfClear({end + blank, 100}, "E-05"));
+  EXPECT_THAT(LabelsOf(Drawn()), testing::UnorderedElementsAre("E-05.5", "E-04", "E-05"));
+}
+
 TEST_F(LetteringTest, ADamagedFontFileEndsTheSuiteWithAMessage) {
   const std::string whole = EncodeFontFile({TinyFace(4)});
   for (std::size_t size = 0; size < whole.size(); ++size) {

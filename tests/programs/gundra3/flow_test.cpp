@@ -19,6 +19,7 @@ using testing::IsSupersetOf;
 using testing::Not;
 
 constexpr int kFilled = 81;  // the pixels of a filled square
+constexpr int kBlank = 4;    // pixels, in the face of the labels
 
 // The frame lies on the same pixels whatever the axes. Across a window of 1.32 extents that begins
 // 0.12 before the minimum, it reaches from the minimum to 1.176 extents beyond it; up a window of
@@ -39,8 +40,9 @@ void ExpectLabelsOnScreenAndApart(const Screen& screen) {
     const PixelBox box = label->box;
     SCOPED_TRACE(label->text);
     EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right < 640 && box.bottom < 480);
+    const PixelBox room{box.left - kBlank, box.top, box.right + kBlank, box.bottom};
     for (auto other = labels.begin(); other != label; ++other) {
-      EXPECT_FALSE(box.Overlaps(other->box)) << other->text;
+      EXPECT_FALSE(room.Overlaps(other->box)) << other->text;
     }
   }
 }
@@ -282,6 +284,13 @@ TEST(ParameterPlots, DrawNoPointOffTheFrameWhileScanningAndMarking) {
     suite.Press(End).Answer("22");
     EXPECT_EQ(PixelsOffTheFrame(suite.Shown(), frame), 0) << "marked";
   }
+}
+
+TEST_F(ParameterPlot, CrowdedLabelsOfALogKmAxisTakeASecondRow) {
+  Start(12).Answer("-6", "-1", "-5.5", "-5", "-4.5", "-4", "-3.5", "-3", "-2.5", "E", "1.5", "E");
+  EXPECT_THAT(suite.Labels(), IsSupersetOf({"E-06", "E-05.5", "E-05", "E-04.5", "E-04", "E-03.5",
+                                            "E-03", "E-02.5", "E-01"}));
+  ExpectLabelsOnScreenAndApart(suite.Shown());
 }
 
 TEST_F(ParameterPlot, CrowdedLabelsTakeASecondRowOrGiveWayAndALongTitleIsCut) {
