@@ -71,7 +71,40 @@ TEST_F(ConsoleTest, AnAnswerThatDoesNotFitIsAskedForAgainInItsPlace) {
 
   Type("1,5\n");
   EXPECT_THROW(console.AskNumber("Dip"), Shutdown);
-  EXPECT_EQ(display.shown.RowText(2), "Dip?  number expected");
+  EXPECT_EQ(display.shown.RowText(2), "Dip?  one value expected");
+}
+
+TEST_F(ConsoleTest, ARefusedAnswerIsToldWhatWasWrongInARowOfItsOwn) {
+  struct Case {
+    int column;
+    std::string_view answer;
+    std::string_view hint;
+  };
+  for (const auto& [column, answer, hint] : {
+           Case{1, "1", "two values expected, with a comma"},
+           Case{1, "1,2,3", "two values expected, with a comma"},
+           Case{1, "x,2", "value 1 is not a number"},
+           Case{1, "1,2 3", "value 2 is not a number"},
+           Case{1, "1e39,2", "value 1 is out of range"},
+           Case{1, "1,32768", "value 2 is out of range"},
+           Case{70, "1,-32769", "value 2 is out of range"},
+           Case{74, "1", "two values expected, with a comma"},
+       }) {
+    const auto ask = [&](std::string_view keys) {
+      Type(answer).Type(keys);
+      EXPECT_THROW((console.Clear().At(4, column).AskValues<float, std::int16_t>("Both")),
+                   Shutdown);
+    };
+    // After the prompt if it fits there, else at the end of the row, until the next key.
+    const std::string prompt = std::string(column - 1, ' ') + "Both? ";
+    const std::size_t hint_column = std::min(prompt.size() + 2, 80 - hint.size() + 1);
+    ask("\n");
+    EXPECT_EQ(display.shown.RowText(4), prompt.substr(0, hint_column - 2) + " " + std::string(hint))
+        << answer;
+    ask("\n7");
+    EXPECT_EQ(Drawn().RowText(4), prompt + "7") << answer;
+  }
+  EXPECT_EQ(display.beeps, 16);
 }
 
 TEST_F(ConsoleTest, ALongAnswerLeavesTheDrawingWhole) {
