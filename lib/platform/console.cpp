@@ -104,11 +104,17 @@ void Console::Present() {
   presented_ = std::chrono::steady_clock::now();
 }
 
-std::u32string Console::ReadAnswer(std::string_view hint) {
+std::u32string Console::ReadAnswer(std::string_view hint, Position question) {
   const Position start = position_;
   // What the hint covers comes back, the drawing too.
   std::optional<Screen> unhinted = hint.empty() ? std::nullopt : std::optional<Screen>(screen_);
-  At(start.row, std::min(start.column, Screen::kColumns + 1 - Width(hint))).Write(hint);
+  if (start.column + Width(hint) <= Screen::kColumns + 1) {
+    Write(hint);
+  } else {
+    const int column = std::min(question.row == start.row ? question.column : start.column,
+                                Screen::kColumns + 1 - Width(hint));
+    At(start.row, column).Write(AlignLeft(hint, Screen::kColumns + 1 - column));
+  }
   position_ = start;
 
   // In the next row an answer would erase the drawing.

@@ -69,9 +69,10 @@ class Console final : public ColumnWriter {
   template <typename... Values>
   std::tuple<Values...> AskValues(std::string_view prompt = {}) {
     std::tuple<Values...> values;
+    const Position question = position_;
     Write(prompt).Write("? ");
     for (std::string hint;;) {
-      const std::u32string answer = ReadAnswer(hint);
+      const std::u32string answer = ReadAnswer(hint, question);
       Fields fields(answer, sizeof...(Values));
       std::apply([&](auto&... value) { (fields.Take(value) && ...); }, values);
       const std::optional<std::string> flaw = fields.Flaw();
@@ -125,9 +126,9 @@ class Console final : public ColumnWriter {
   void RubOut();
   void Present();
 
-  /// The hint stands until the first key where the answer goes, or at the end of that row when it
-  /// does not fit there.
-  std::u32string ReadAnswer(std::string_view hint);
+  /// The hint stands until the first key where the answer goes. Where it does not fit, it stands
+  /// in place of the question that began at `question`, or at the end of the row.
+  std::u32string ReadAnswer(std::string_view hint, Position question);
   /// Shows a text in place of what was shown of the answer so far.
   void Echo(std::u32string_view text);
   void Refuse();
