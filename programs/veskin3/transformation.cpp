@@ -34,7 +34,8 @@ double NumberIn(const PlacedField& field) {
   if (Trim(field.text).empty()) return 0;
   if (field.text.starts_with('%')) Refuse(field, "is too large");
   const std::optional<double> number = ParseNumber(field.text);
-  if (!number) Refuse(field, "is not a number");
+  if (!number)
+    Refuse(field, IsBeyondSinglePrecision(field.text) ? "is too large" : "is not a number");
   return *number;
 }
 
