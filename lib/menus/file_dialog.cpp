@@ -1,6 +1,7 @@
 #include "menus/file_dialog.h"
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include "platform/paths.h"
@@ -46,16 +47,80 @@ std::vector<DirectoryEntry> ListGroup(const Files& files, const std::string& dir
   return entries;
 }
 
-/// A name that is too long loses the end of its stem, not what tells its kind.
-GridCell CellOf(const DirectoryEntry& entry) {
-  const std::string stem = entry.is_directory ? entry.name : BaseNameOf(entry.name);
-  const std::string ending = entry.is_directory ? " <DIR>" : "." + ExtensionOf(entry.name);
-  return {entry.is_directory ? Action::OpenDirectory : Action::PickFile,
-          Upper(FirstCharacters(stem, kCellPitch - 1 - Width(ending)) + ending), entry.name};
+/// How a cell names an entry: its stem, and what tells its kind.
+struct Spelling {
+  std::u32string stem;
+  std::u32string ending;
+};
+
+Spelling SpellingOf(const DirectoryEntry& entry) {
+  if (entry.is_directory) return {DecodeUtf8(Upper(entry.name)), U" <DIR>"};
+  return {DecodeUtf8(Upper(BaseNameOf(entry.name))),
+          DecodeUtf8("." + Upper(ExtensionOf(entry.name)))};
 }
 
-EntryGrid BuildPage(const std::vector<DirectoryEntry>& entries, int first, bool at_root) {
-  const int count = static_cast<int>(entries.size());
+/// For each stem, the characters that it shares with the most alike stem of the same ending, at
+/// its start or at its end. The most alike are neighbours once the names are sorted.
+std::vector<std::size_t> AlikeCharacters(const std::vector<Spelling>& spellings, bool at_end) {
+  // A separator that no ending holds keeps stems of other endings from sharing any character.
+  std::vector<std::u32string> keys;
+  for (const auto& [stem, ending] : spellings) {
+    keys.push_back(ending + U'\n' + (at_end ? std::u32string(stem.rbegin(), stem.rend()) : stem));
+  }
+  std::vector<std::size_t> order(keys.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, {}, [&](std::size_t i) -> const std::u32string& { return keys[i]; });
+  std::vector<std::size_t> alike(keys.size(), 0);
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    const std::u32string& before = keys[order[i - 1]];
+    const std::u32string& after = keys[order[i]];
+    const auto common = std::ranges::mismatch(before, after).in1 - before.begin();
+    const std::size_t shared =
+        std::max<std::ptrdiff_t>(common - std::ssize(spellings[order[i]].ending) - 1, 0);
+    alike[order[i - 1]] = std::max(alike[order[i - 1]], shared);
+    alike[order[i]] = std::max(alike[order[i]], shared);
+  }
+  return alike;
+}
+
+/// How many of the `kept` characters of a stem that is cut come from its start; the others come
+/// from its end. Half, unless it then looks like another stem, which shares `alike_start`
+/// characters at its start and `alike_end` at its end with it: the cut then moves as little as
+/// shows a character where they differ.
+std::size_t KeptFromStart(std::size_t kept, std::size_t alike_start, std::size_t alike_end) {
+  const std::size_t half = kept - kept / 2;
+  if (half > alike_start || kept - half > alike_end) return half;
+  if (alike_start < kept) return alike_start + 1;
+  if (alike_end < kept) return kept - alike_end - 1;
+  return half;
+}
+
+/// A stem that does not fit its cell keeps its start and its end around a "~", and as much of
+/// either as shows where it differs from the stems most like it. Only stems that are alike over
+/// more than a cell at both ends can still look the same.
+std::vector<GridCell> CellsOf(const std::vector<DirectoryEntry>& entries) {
+  std::vector<Spelling> spellings;
+  for (const DirectoryEntry& entry : entries) spellings.push_back(SpellingOf(entry));
+  const std::vector<std::size_t> alike_starts = AlikeCharacters(spellings, false);
+  const std::vector<std::size_t> alike_ends = AlikeCharacters(spellings, true);
+
+  std::vector<GridCell> cells;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    auto [shown, ending] = spellings[i];
+    const std::size_t room = kCellPitch - 1 - ending.size();
+    if (shown.size() > room) {
+      const std::size_t kept = room - 1;
+      const std::size_t start = KeptFromStart(kept, alike_starts[i], alike_ends[i]);
+      shown = shown.substr(0, start) + U'~' + shown.substr(shown.size() - (kept - start));
+    }
+    cells.push_back({entries[i].is_directory ? Action::OpenDirectory : Action::PickFile,
+                     EncodeUtf8(shown + ending), entries[i].name});
+  }
+  return cells;
+}
+
+EntryGrid BuildPage(const std::vector<GridCell>& cells, int first, bool at_root) {
+  const int count = static_cast<int>(cells.size());
   EntryGrid closing = {{Action::ChangeDrive, "CH DRIVE"}, {Action::Return, "RETURN"}};
   if (count >= kEntriesOnPage) closing.push_back({Action::NextPage, "CONTINUE"});
 
@@ -63,7 +128,7 @@ EntryGrid BuildPage(const std::vector<DirectoryEntry>& entries, int first, bool 
   if (!at_root || first > 0) grid.push_back({Action::Back, "  ..  "});
   const int room = kGridCells - static_cast<int>(grid.size() + closing.size());
   const int end = std::min(count, first + std::min(room, kEntriesOnPage));
-  for (int i = first; i < end; ++i) grid.push_back(CellOf(entries[i]));
+  grid.insert(grid.end(), cells.begin() + first, cells.begin() + end);
   grid.insert(grid.end(), closing.begin(), closing.end());
   return grid;
 }
@@ -120,10 +185,10 @@ GridCell ChooseCell(Console& console, const EntryGrid& grid, int bar) {
 /// Pages through one directory until the user picks something that leads out of it.
 GridCell BrowseDirectory(Platform& platform, ExtensionGroup group, std::string_view title,
                          const DialogStart& start) {
-  const std::vector<DirectoryEntry> entries = ListGroup(platform.files, start.directory, group);
+  const std::vector<GridCell> cells = CellsOf(ListGroup(platform.files, start.directory, group));
   const bool at_root = std::ranges::count(start.directory, '\\') == 1;
   for (int first = 0;;) {
-    const EntryGrid grid = BuildPage(entries, first, at_root);
+    const EntryGrid grid = BuildPage(cells, first, at_root);
     ShowHeading(platform.console, title, start.directory);
     GridCell cell = ChooseCell(platform.console, grid, CellOfFile(grid, start.file_name));
     if (cell.action == Action::NextPage) {

@@ -104,18 +104,17 @@ void Console::Present() {
   presented_ = std::chrono::steady_clock::now();
 }
 
-std::string_view Console::HintFor(std::size_t value_count) {
-  switch (value_count) {
-    case 1: return " number expected";
-    case 2: return " two values expected, with a comma";
-    default: return " all values expected, with commas";
-  }
-}
-
-std::u32string Console::ReadAnswer(std::string_view hint) {
+std::u32string Console::ReadAnswer(std::string_view hint, Position question) {
   const Position start = position_;
-  if (start.column + Width(hint) > Screen::kColumns) hint = {};
-  Write(hint);
+  // What the hint covers comes back, the drawing too.
+  std::optional<Screen> unhinted = hint.empty() ? std::nullopt : std::optional<Screen>(screen_);
+  if (start.column + Width(hint) <= Screen::kColumns + 1) {
+    Write(hint);
+  } else {
+    const int column = std::min(question.row == start.row ? question.column : start.column,
+                                Screen::kColumns + 1 - Width(hint));
+    At(start.row, column).Write(AlignLeft(hint, Screen::kColumns + 1 - column));
+  }
   position_ = start;
 
   // In the next row an answer would erase the drawing.
@@ -127,7 +126,7 @@ std::u32string Console::ReadAnswer(std::string_view hint) {
     Present();
     const Key key = display_.WaitKey();
     screen_.SetCursor(std::nullopt);
-    if (!hint.empty()) Blank(start.row, start.column, Width(std::exchange(hint, {})));
+    if (unhinted) screen_ = *std::exchange(unhinted, std::nullopt);
 
     if (key == Key::Enter) return answer;
     if (key == Key::Backspace && !answer.empty()) {
@@ -150,11 +149,30 @@ void Console::Refuse() {
   Echo({});
 }
 
-Console::Fields::Fields(std::u32string_view answer)
-    : rest_(Trim(EncodeUtf8(answer))), blank_(rest_->empty()) {}
+Console::Fields::Fields(std::u32string_view answer, std::size_t value_count)
+    : rest_(Trim(EncodeUtf8(answer))), blank_(rest_->empty()), value_count_(value_count) {}
+
+std::optional<std::string> Console::Fields::Flaw() const {
+  if (problem_ == Problem::None && (!rest_ || blank_)) return std::nullopt;
+  if (problem_ == Problem::NotANumber || problem_ == Problem::OutOfRange) {
+    const std::string what = problem_ == Problem::NotANumber ? "not a number" : "out of range";
+    return value_count_ == 1 ? what : "value " + std::to_string(taken_) + " is " + what;
+  }
+  switch (value_count_) {
+    case 1: return "one value expected";
+    case 2: return "two values expected, with a comma";
+    default: return std::to_string(value_count_) + " values expected, with commas";
+  }
+}
+
+bool Console::Fields::Fail(Problem problem) {
+  problem_ = problem;
+  return false;
+}
 
 bool Console::Fields::Take(std::string& text) {
-  if (!rest_) return false;
+  if (!rest_) return Fail(Problem::Count);
+  ++taken_;
   const std::size_t comma = rest_->find(',');
   text = Trim(rest_->substr(0, comma));
   if (comma != std::string::npos) {
@@ -166,7 +184,8 @@ bool Console::Fields::Take(std::string& text) {
 }
 
 bool Console::Fields::Take(RestOfAnswer& rest) {
-  if (!rest_) return false;
+  if (!rest_) return Fail(Problem::Count);
+  ++taken_;
   rest.text = Trim(*std::exchange(rest_, std::nullopt));
   return true;
 }
@@ -176,7 +195,8 @@ bool Console::Fields::Take(double& number) {
   if (!Take(text)) return false;
   const std::optional<double> parsed = text.empty() ? 0 : ParseNumber(text);
   number = parsed.value_or(0);
-  return parsed.has_value();
+  if (parsed) return true;
+  return Fail(IsBeyondSinglePrecision(text) ? Problem::OutOfRange : Problem::NotANumber);
 }
 
 bool Console::Fields::Take(float& number) {
@@ -189,9 +209,10 @@ bool Console::Fields::Take(float& number) {
 template <typename Integer>
 bool Console::Fields::TakeInteger(Integer& number) {
   double real = 0;
-  const std::optional<Integer> whole = Take(real) ? RoundToInteger<Integer>(real) : std::nullopt;
+  if (!Take(real)) return false;
+  const std::optional<Integer> whole = RoundToInteger<Integer>(real);
   number = whole.value_or(0);
-  return whole.has_value();
+  return whole ? true : Fail(Problem::OutOfRange);
 }
 
 bool Console::Fields::Take(int& number) {

@@ -69,15 +69,18 @@ class Console final : public ColumnWriter {
   template <typename... Values>
   std::tuple<Values...> AskValues(std::string_view prompt = {}) {
     std::tuple<Values...> values;
+    const Position question = position_;
     Write(prompt).Write("? ");
-    for (std::string_view hint;; hint = HintFor(sizeof...(Values))) {
-      const std::u32string answer = ReadAnswer(hint);
-      Fields fields(answer);
-      if (std::apply([&](auto&... value) { return (fields.Take(value) && ...); }, values) &&
-          fields.AtEnd()) {
+    for (std::string hint;;) {
+      const std::u32string answer = ReadAnswer(hint, question);
+      Fields fields(answer, sizeof...(Values));
+      std::apply([&](auto&... value) { (fields.Take(value) && ...); }, values);
+      const std::optional<std::string> flaw = fields.Flaw();
+      if (!flaw) {
         Line();
         return values;
       }
+      hint = " " + *flaw;
       Refuse();
     }
   }
@@ -88,11 +91,10 @@ class Console final : public ColumnWriter {
   }
 
  private:
-  /// The comma-separated fields of an answer, taken one by one.
+  /// The comma-separated fields of an answer, taken one by one until one does not fit.
   class Fields {
    public:
-    explicit Fields(std::u32string_view answer);
-    bool AtEnd() const { return !rest_ || blank_; }
+    Fields(std::u32string_view answer, std::size_t value_count);
     bool Take(std::string& text);
     bool Take(RestOfAnswer& rest);
     bool Take(double& number);
@@ -100,12 +102,22 @@ class Console final : public ColumnWriter {
     bool Take(int& number);
     bool Take(std::int16_t& number);
 
+    /// What is wrong with the answer, in a few words; none when every value was taken and
+    /// nothing is left.
+    std::optional<std::string> Flaw() const;
+
    private:
+    enum class Problem { None, Count, NotANumber, OutOfRange };
+
     template <typename Integer>
     bool TakeInteger(Integer& number);
+    bool Fail(Problem problem);
 
     std::optional<std::string> rest_;
     bool blank_;
+    std::size_t value_count_;
+    std::size_t taken_ = 0;
+    Problem problem_ = Problem::None;
   };
 
   void Put(std::string_view text) override;
@@ -114,9 +126,9 @@ class Console final : public ColumnWriter {
   void RubOut();
   void Present();
 
-  static std::string_view HintFor(std::size_t value_count);
-  /// The hint stands where the answer goes, if it fits there, until the first key.
-  std::u32string ReadAnswer(std::string_view hint);
+  /// The hint stands until the first key where the answer goes. Where it does not fit, it stands
+  /// in place of the question that began at `question`, or at the end of the row.
+  std::u32string ReadAnswer(std::string_view hint, Position question);
   /// Shows a text in place of what was shown of the answer so far.
   void Echo(std::u32string_view text);
   void Refuse();

@@ -49,8 +49,9 @@ std::string InPattern(std::string_view pattern, std::floating_point auto value) 
 }
 
 struct Scanned {
-  double value;
+  double value;  ///< 0 for one that does not fit
   bool is_whole_text;
+  bool fits;  ///< in single precision
 };
 
 std::optional<Scanned> ScanNumber(std::string_view padded) {
@@ -61,8 +62,9 @@ std::optional<Scanned> ScanNumber(std::string_view padded) {
   double magnitude = 0;
   const char* const end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data() + start, end, magnitude);
-  if (error != std::errc() || !FitsSinglePrecision(magnitude)) return std::nullopt;
-  return Scanned{negative ? -magnitude : magnitude, stop == end};
+  if (error != std::errc() && error != std::errc::result_out_of_range) return std::nullopt;
+  const bool fits = error == std::errc() && FitsSinglePrecision(magnitude);
+  return Scanned{fits ? (negative ? -magnitude : magnitude) : 0, stop == end, fits};
 }
 
 }  // namespace
@@ -131,8 +133,13 @@ std::string FormatPattern(std::string_view pattern, double value) {
 
 std::optional<double> ParseNumber(std::string_view text) {
   const std::optional<Scanned> scanned = ScanNumber(text);
-  if (!scanned || !scanned->is_whole_text) return std::nullopt;
+  if (!scanned || !scanned->is_whole_text || !scanned->fits) return std::nullopt;
   return scanned->value;
+}
+
+bool IsBeyondSinglePrecision(std::string_view text) {
+  const std::optional<Scanned> scanned = ScanNumber(text);
+  return scanned && scanned->is_whole_text && !scanned->fits;
 }
 
 double LeadingNumber(std::string_view text) {

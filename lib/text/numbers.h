@@ -37,6 +37,9 @@ std::string FormatPattern(std::string_view pattern, const std::optional<Number>&
 /// The number that a text is, blanks around it aside. Always finite in single precision.
 std::optional<double> ParseNumber(std::string_view text);
 
+/// Whether a text would be a number but for a magnitude that single precision cannot hold.
+bool IsBeyondSinglePrecision(std::string_view text);
+
 /// The number that a text begins with after its leading blanks; 0 when there is none, or when it
 /// is beyond single precision.
 double LeadingNumber(std::string_view text);

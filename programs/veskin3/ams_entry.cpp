@@ -21,10 +21,10 @@ Locality InputAmsLocality(Console& console) {
                                    "NAME OF LOCALITY (max 16 characters)",
                                    "LOCALITY GEOGRAPHICAL LONGITUDE (DECADICAL EXPRESSION)",
                                    "LOCALITY GEOGRAPHICAL LATITUDE (DECADICAL EXPRESSION)",
-                                   "ROCK TYPE (max 5 characters)",
-                                   "STRATIGRAPHY (max 5 characters)",
-                                   "LITHOSTRATIGRAPHY (max 5 characters)",
-                                   "REGIONAL GEOLOGICAL POSITION (max 5 characters)",
+                                   "ROCK TYPE (max 4 characters)",
+                                   "STRATIGRAPHY (max 4 characters)",
+                                   "LITHOSTRATIGRAPHY (max 4 characters)",
+                                   "REGIONAL GEOLOGICAL POSITION (max 4 characters)",
                                },
                                "ORIENTATION PARAMETER p"});
 }

@@ -15,10 +15,10 @@ Locality InputGeologicalLocality(Console& console) {
                                    "Name of locality (max 16 characters)",
                                    "locality geographical longitude (decadical expression)",
                                    "locality geographical latitude (decadical expression)",
-                                   "rock type (max 5 characters)",
-                                   "stratigraphy (max 5 characters)",
-                                   "lithostratigraphy (max 5 characters)",
-                                   "regional geological position (max 5 characters)",
+                                   "rock type (max 4 characters)",
+                                   "stratigraphy (max 4 characters)",
+                                   "lithostratigraphy (max 4 characters)",
+                                   "regional geological position (max 4 characters)",
                                },
                                "orientation parameter p"});
 }

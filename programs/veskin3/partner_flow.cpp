@@ -71,7 +71,7 @@ void TransformFile(Platform& platform, std::string_view ams_path) {
 
   for (AmsSpecimenRecord& specimen : file.specimens) {
     try {
-      specimen = InGeographicSystem(specimen, *partners.Of(specimen.name), geology.header.locality);
+      specimen = InGeographicSystem(specimen, *partners.Of(specimen.name), geology);
     } catch (const Failure& failure) {
       throw Failure("Cannot transform specimen " +
                     Trim(specimen.name).append(" of ").append(ams_path) + ": " + failure.what());

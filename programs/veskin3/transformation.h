@@ -34,10 +34,12 @@ class Partners {
   std::set<std::string> uncounted_names_;
 };
 
-/// The specimen with its tensor rotated and the fabric sets of its partner, by the orientation
-/// parameters of the locality. Throws Failure when an angle or the tensor is no usable number.
+/// The specimen with its tensor rotated and the fabric sets of its partner, a counted specimen of
+/// `geology`, by the orientation parameters of the locality. A blank number field reads as 0.
+/// Throws Failure when the tensor, or a field of the partner or a parameter, is no usable number;
+/// the failure names the field's line and column.
 AmsSpecimenRecord InGeographicSystem(AmsSpecimenRecord specimen,
                                      const GeologicalSpecimenRecord& partner,
-                                     const Locality& locality);
+                                     const GeologicalFile& geology);
 
 }  // namespace korvane::veskin3

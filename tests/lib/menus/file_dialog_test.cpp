@@ -32,11 +32,42 @@ TEST_F(FileDialog, ListsItsGroupByNameInUpperCaseWithoutScratchFiles) {
   EXPECT_EQ(Select(), "žula, north.ran");
   EXPECT_THAT(test::RowsOf(desk.display.shown),
               ElementsAre("Title", "", "DIRECTORY C:",
-                          "A VERY LONG NAM.RAN B.POO               OLD.X <DIR>         "
+                          "A VERY ~OCALITY.RAN B.POO               OLD.X <DIR>         "
                           "ŽULA, NORTH.RAN",
                           "CH DRIVE            RETURN"));
   desk.Press(Enter);
   EXPECT_EQ(Select(ExtensionGroup::Geological), "B.GED");
+}
+
+TEST_F(FileDialog, ALongNameKeepsWhatTellsItFromTheOthersInItsCell) {
+  struct Case {
+    std::vector<std::string> names;
+    std::vector<std::string> cells;
+  };
+  for (const auto& [names, cells] : {
+           Case{{"averyveryverylongname_one.ran", "averyveryverylongname_two.ran"},
+                {"AVERYVE~AME_ONE.RAN", "AVERYVE~AME_TWO.RAN"}},
+           Case{{"granite_north_2019_cores.ran", "granite_south_2019_cores.ran"},
+                {"GRANITE_N~CORES.RAN", "GRANITE_S~CORES.RAN"}},
+           Case{{"site_2023_april_A_raw.ran", "site_2023_april_B_raw.ran", "site_2023_may.ran"},
+                {"SITE_20~L_A_RAW.RAN", "SITE_20~L_B_RAW.RAN", "SITE_2023_MAY.RAN"}},
+           Case{{"averyveryverylongdirectory1/", "averyveryverylongdirectory2/"},
+                {"AVERYV~CTORY1 <DIR>", "AVERYV~CTORY2 <DIR>"}},
+           Case{{"averyveryverylongname_one.poo", "averyveryverylongname_one.ran"},
+                {"AVERYVE~AME_ONE.POO", "AVERYVE~AME_ONE.RAN"}},
+       }) {
+    test::Desk fresh;
+    for (const std::string& name : names) {
+      fresh.folder.Write(name + (name.ends_with('/') ? "x.txt" : ""), "");
+    }
+    fresh.Press(End, Enter);
+    SelectDataFile(fresh.platform, ExtensionGroup::StandardAms, "Title", start);
+    std::string shown;
+    for (int row = 4; row <= 5; ++row) shown += fresh.display.shown.RowText(row) + " ";
+    std::string wanted;
+    for (const std::string& cell : cells) wanted += cell + std::string(20 - cell.size(), ' ');
+    EXPECT_THAT(shown, StartsWith(wanted)) << names[0];
+  }
 }
 
 TEST_F(FileDialog, StartsOnTheDefaultAndAnExactNameWins) {

@@ -71,7 +71,39 @@ TEST_F(ConsoleTest, AnAnswerThatDoesNotFitIsAskedForAgainInItsPlace) {
 
   Type("1,5\n");
   EXPECT_THROW(console.AskNumber("Dip"), Shutdown);
-  EXPECT_EQ(display.shown.RowText(2), "Dip?  number expected");
+  EXPECT_EQ(display.shown.RowText(2), "Dip?  one value expected");
+}
+
+TEST_F(ConsoleTest, ARefusedAnswerIsToldWhatWasWrongUntilTheNextKey) {
+  struct Case {
+    int column;
+    std::string_view answer;
+    std::string hinted;  ///< the row of the question
+  };
+  const auto blanks = [](int count) { return std::string(count, ' '); };
+  for (const auto& [column, answer, hinted] : {
+           Case{1, "1", "Both?  two values expected, with a comma"},
+           Case{1, "1,2,3", "Both?  two values expected, with a comma"},
+           Case{1, "x,2", "Both?  value 1 is not a number"},
+           Case{1, "1,2 3", "Both?  value 2 is not a number"},
+           Case{1, "1e39,2", "Both?  value 1 is out of range"},
+           Case{1, "1,32768", "Both?  value 2 is out of range"},
+           // Where the hint does not fit after the question, it stands in its place.
+           Case{55, "x,2", blanks(54) + " value 1 is not a number"},
+           Case{70, "1,-32769", blanks(56) + " value 2 is out of range"},
+           Case{74, "1", blanks(46) + " two values expected, with a comma"},
+       }) {
+    const auto ask = [&](std::string_view keys) {
+      Type(answer).Type(keys);
+      EXPECT_THROW((console.Clear().At(4, column).AskValues<float, std::int16_t>("Both")),
+                   Shutdown);
+    };
+    ask("\n");
+    EXPECT_EQ(display.shown.RowText(4), hinted) << answer;
+    ask("\n7");
+    EXPECT_EQ(Drawn().RowText(4), blanks(column - 1) + "Both? 7") << answer;
+  }
+  EXPECT_EQ(display.beeps, 18);
 }
 
 TEST_F(ConsoleTest, ALongAnswerLeavesTheDrawingWhole) {

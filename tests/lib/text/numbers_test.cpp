@@ -68,6 +68,16 @@ TEST(Numbers, OnlyAWholeFiniteNumberIsParsed) {
   }
   EXPECT_EQ(LeadingNumber(" -12.5E 3"), -12.5);
   EXPECT_EQ(LeadingNumber("N49"), 0);
+  EXPECT_EQ(LeadingNumber("4e38"), 0);
+}
+
+TEST(Numbers, ANumberBeyondSinglePrecisionIsToldFromText) {
+  for (const char* text : {"4e38", " -1e999 ", "+1e-999"}) {
+    EXPECT_TRUE(IsBeyondSinglePrecision(text)) << text;
+  }
+  for (const char* text : {"3e38", "1e-40", "1e", "nan", "inf", "1e999x", "x1e999"}) {
+    EXPECT_FALSE(IsBeyondSinglePrecision(text)) << text;
+  }
 }
 
 TEST(Numbers, RoundingToAnIntegerRefusesWhatDoesNotFit) {

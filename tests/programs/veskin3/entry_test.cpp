@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "support/spelled_records.h"
 #include "support/suite.h"
 
@@ -173,6 +175,34 @@ TEST(GeologicalEntry, AppendsUpToTheLimitOfTheCountAndThenAsksForAnotherFile) {
   suite.Answer("MORE", "C:\\");
   EXPECT_TRUE(suite.folder.Read("SITE.GED") == GeologicalHeader(" 999") + records + typed);
   EXPECT_EQ(suite.folder.Read("MORE.GED"), GeologicalHeader(" 3  ") + typed);
+}
+
+TEST(LocalityEntry, KeepsAsManyCharactersOfACodeAsItsQuestionPromises) {
+  for (const int operation : {kTypeAms, kTypeGeological}) {
+    Suite suite;
+    suite.StartOn("veskin3", "", operation);
+    if (operation == kTypeAms) suite.Answer("T");
+    suite.Answer("Old Quarry", "-123.456", "49.125");
+    std::string kept;
+    for (const std::string code : {"GRANITE", "DEVONIAN", "FLYSCH", "WESTERN"}) {
+      const std::string question = suite.Text();
+      std::smatch promise;
+      ASSERT_TRUE(
+          std::regex_search(question, promise, std::regex(R"(\(max (\d) characters\)\n\?)")))
+          << question;
+      kept += code.substr(0, std::stoul(promise[1]));
+      suite.Answer(code);
+    }
+    suite.Answer("6", "0", "6", "0", "0");
+    if (operation == kTypeAms) {
+      suite.Answer("C:", "SITE", "RAN");
+    } else {
+      suite.Answer("SITE", "");
+    }
+    EXPECT_EQ(kept, "GRANDEVOFLYSWEST");
+    EXPECT_THAT(suite.folder.Read(operation == kTypeAms ? "SITE.RAN" : "SITE.GED"),
+                HasSubstr(kept));
+  }
 }
 
 TEST(Editor, ReturnsAtOnceFromAnUnknownOperationAndNamesAFileThatIsMissing) {

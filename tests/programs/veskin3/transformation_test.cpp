@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "support/spelled_records.h"
@@ -46,6 +47,9 @@ TEST(Transformation, FollowsEachOrientationParameter) {
            Case{"6  0  6  0  ",
                 "A1            90  30B0    30  40   0   0CX     1   2   3   4",
                 {"A1", {"B0", {30, 40, 300, 0}}, {"CX", {1, 2, 3, 4}}, kPlungingEast}},
+           Case{"6     6     ",
+                "A1            90  30B0    30  40   0   0CX         2   3   4",
+                {"A1", {"B0", {30, 40, 300, 0}}, {"CX", {0, 2, 3, 4}}, kPlungingEast}},
            Case{"6  90 3  10 ",
                 "A1             0  60B0    30  40   0   000     0   0   0   0",
                 {"A1", {"B0", {20, 40, 290, 0}}, {}, kPlungingEast}},
@@ -128,6 +132,15 @@ TEST(Transformation, UnusableDataAreReportedAndNothingChanges) {
            Case{kCopyLocality, "", "no locality data"},
            Case{kTransform, with_field(12, "%345"), "A1 of C:\\SITE.RAN: Its angle %345"},
            Case{kTransform, with_field(28, "9E30"), "Its angle 9E30"},
+           Case{kTransform, with_field(12, "  ??"),
+                "Its angle ?? in line 2, column 13 of the geological file is not a number"},
+           Case{kTransform, with_field(12, " 8 8"), "Its angle 8 8 in line 2, column 13"},
+           Case{kTransform, with_field(16, "  n/"), "n/ in line 2, column 17"},
+           Case{kTransform, with_field(28, "  --"), "-- in line 2, column 29"},
+           Case{kTransform, with_field(56, "9E99"),
+                "9E99 in line 2, column 57 of the geological file is too"},
+           Case{kTransform, OneRecordGeology(kPlainLine, LocalityWith("6  0  6    x")),
+                "The orientation parameter x in line 1, column 60 of the geological file is not"},
            Case{kTransform, OneRecordGeology(kPlainLine), "A component", NAN},
            Case{kCopyLocality, with_field(2, "\t"), "C:\\SITE.GED: Line 2 holds a tab"},
            Case{kTransform, OneRecordGeology(kPlainLine).replace(0, 2, " 4"), "counts more"},
@@ -137,8 +150,9 @@ TEST(Transformation, UnusableDataAreReportedAndNothingChanges) {
     const std::string before = SpellAmsFile({{"A1", {"SS"}, {}, {flawed.k11, 1, 1}}});
     suite.folder.Write("SITE.RAN", before);
     if (flawed.geology) suite.folder.Write("SITE.GED", *flawed.geology);
-    EXPECT_THAT(suite.StartOn("veskin3", "SITE.RAN", flawed.operation).Text(),
-                HasSubstr(std::string(flawed.cause)));
+    std::string text = suite.StartOn("veskin3", "SITE.RAN", flawed.operation).Text();
+    std::ranges::replace(text, '\n', ' ');
+    EXPECT_THAT(text, HasSubstr(std::string(flawed.cause)));
     EXPECT_THAT(suite.TakePauses(), SizeIs(0));
     EXPECT_EQ(suite.folder.Read("SITE.RAN"), before);
     EXPECT_EQ(suite.folder.Has("SITE.GED"), flawed.geology.has_value());
