@@ -50,7 +50,8 @@ TEST(FixedField, GivesUpDecimalsButNeverDigits) {
 TEST(RawCurve, BecomesRecordsWithTheParametersInTheLastField) {
   const CurveFile file = Converted(
       " time temp\r\n12.34, .25 0.7\n2.9,1\nONE\n"
-      "0,20.04,-5.55,1.234\n17\t30 6 7\n34 40 6 7 51 50 6 7\n68 60 6 7\n1234567 -194 6 7\n\x1a");
+      "0,20.04,-5.55,1.234\n17\t30 6 7\n\n34 40 6 7,\n 51, 50 ,6 7\n68 60 6 7\n1234567 -194 6 "
+      "7\n\x1a");
   EXPECT_EQ(file.Bytes(),
             JoinLines({
                 "  TEMP    TSUSC     CSUSC NSUSC       BULKS    FERRT    FERRB   TIME      ONE",
@@ -93,9 +94,13 @@ TEST(RawCurve, AFurnaceMayBeNamedByNumbers) {
 
 TEST(RawCurve, IsRefusedWhenAnythingWouldBeLost) {
   for (const auto& [raw, cause] : std::vector<std::pair<std::string, std::string>>{
-           {"TIME\n0,0,0,0,0,NO\n0 20 1 0\n17 30 1\n", "ends where a number"},
-           {"TIME\n0,0,0,0,0,NO\n0 20 1 0\n17 3O 1 0\n", "line 4"},
-           {"TIME\n0,0,0,0,0,NO\n0,20,,1,0\n", "line 3"},
+           {"TIME\n0,0,0,0,0,NO\n0 20 1 0\n17 30 1\n", "Line 4 does not hold the four numbers"},
+           {"TIME\n0,0,0,0,0,NO\n0 20 1 0\n17 3O 1 0\n", "Line 4"},
+           {"TIME\n0,0,0,0,0,NO\n0,20,,1,0\n", "Line 3"},
+           {"TIME\n0,0,0,0,0,NO\n0 20 1 0 1.5\n17 30 1 0 1.5\n34 40 1 0 1.5\n68 50 1 0 1.5\n",
+            "Line 3"},
+           {"TIME\n0,0,0,0,0,NO\n0 20 1 0\n17 30 1\n34 40 1 0 0\n", "Line 4"},
+           {"TIME\n0,0,0,0\n", "ends where a number"},
            {"TIME\n0,0,0,0,0\n0 20 1 0\n17 30 1 0\n", "state is missing"},
            {"TIME\n0 20 1 0\n17 30 1 0\n34 40 1 0\n", "state is missing"},
            {"TIME\n0,0,0\n0 20 1 0\n17 30 1 0\n", "state is missing"},
