@@ -123,12 +123,28 @@ TEST(CurveFile, OnlyWholeRecordsUnderTheHeaderAreACurve) {
 TEST(CurveFile, FieldsThatAreNotSetKeepTheirBytes) {
   const std::string header = FileOf({{20, 1}}, "NO").Bytes().substr(0, 79);
   CurveFile file("S.CUR", header +
-                              "20.123+1.50E+01        0 .5    n/a                       "
+                              "20.123+1.50E+01        0 .5    7.0E+02                   "
                               "    17     12.3456  \r\n\x1a");
   file.SetColumn(Column::Corrected, file.CurveOf(Column::Measured));
   EXPECT_EQ(file.Bytes().substr(79),
-            "20.123+1.50E+01     15.00.5    n/a                       "
+            "20.123+1.50E+01     15.00.5    7.0E+02                   "
             "    17     12.3456  \r\n\x1a");
+}
+
+TEST(CurveFile, TextInANumberFieldIsRefusedAndABlankOneReadsZero) {
+  const std::string good = FileOf(Sampled(20, 300, 10, [](int) { return 30; }), "NO").Bytes();
+  for (const auto& [point, column, text, cause] :
+       std::vector<std::tuple<int, int, std::string, std::string>>{
+           {5, 7, "       ??", "The TSUSC of point 5, \"??\", is not a number"},
+           {29, 1, "  20,5", "The TEMP of point 29, \"20,5\", is not a number"},
+           {3, 26, " 1.0 x", "The NSUSC of point 3"},
+           {2, 69, "     .25?", "The parameter of point 2"},
+       }) {
+    EXPECT_THAT([&] { CurveFile("S.CUR", Edited(good, point, column, text)); },
+                ThrowsMessage<Failure>(HasSubstr(cause)));
+  }
+  const CurveFile blank("S.CUR", Edited(Edited(good, 5, 7, "         "), 25, 69, "       ??"));
+  EXPECT_EQ(blank.CurveOf(Column::Measured)[4].value, 0);
 }
 
 TEST(CurveFile, APieceOfARecordStaysAtTheEnd) {

@@ -207,6 +207,8 @@ TEST_F(Morvin, WhatCannotBeDoneIsExplainedAndChangesNothing) {
            {"TIME\n0,0,0,0,0,NO\n0 20 1\n", "", "Cannot convert C:\\S.CUR", kMainMenu},
            {"TIME\n0,0,0,0,0,NO\n0 20 1 0 1.5\n17 30 1 0 1.5\n34 40 1 0 1.5\n51 50 1 0 1.5\n", "",
             "Line 3 does not hold the four numbers of a point", kMainMenu},
+           {Edited(usual, 5, 7, "       ??"), "", "The TSUSC of point 5, \"??\", is not a number",
+            kMainMenu},
            {uncorrected, "215\n", "too short", kSpecimenMenu},
            {uncorrected, "4", "Before calculating bulk susceptibility", kSpecimenMenu},
            {uncorrected, "5", "Before separating the ferromagnetic", kSpecimenMenu},
