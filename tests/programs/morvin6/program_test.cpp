@@ -279,6 +279,29 @@ TEST_F(Morvin, AFurnaceNamedEmptyLeavesTheSpecimenASpecimen) {
   EXPECT_EQ(suite.Row(2), "STATE OF SPECIMEN: S");
 }
 
+TEST_F(Morvin, AuxiliaryDataAreShownAsTheyAreStored) {
+  struct Case {
+    std::string typed;
+    std::string shown;
+    CurveParameters parameter;
+    float stored;
+  };
+  Put(Hyperbola(30), "NO");
+  Run("1<S.CUR>1");
+  for (const auto& [typed, shown, parameter, stored] : std::vector<Case>{
+           {"16993.26\n", " 6993.3        0            0              0",
+            CurveParameters::RoomSusceptibility, 6993.3F},
+           {"20.2537\n", " 6993.3        .254         0              0", CurveParameters::Volume,
+            0.254F},
+           {"31.23456,2.71828\n", " 6993.3        .254         1.235          2.718",
+            CurveParameters::Density, 2.718F},
+       }) {
+    Play(typed);
+    EXPECT_EQ(suite.Row(8), shown);
+    EXPECT_EQ(Stored().Get(parameter), stored);
+  }
+}
+
 TEST_F(Morvin, ViewerPagesAndKeepsItsMarksOnTheSameMeasurements) {
   Curve curve = Sampled(1, 100, 1, [](int) { return 0; });
   curve[9].value = 5;
