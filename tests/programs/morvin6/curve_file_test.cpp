@@ -50,8 +50,8 @@ TEST(FixedField, GivesUpDecimalsButNeverDigits) {
 TEST(RawCurve, BecomesRecordsWithTheParametersInTheLastField) {
   const CurveFile file = Converted(
       " time temp\r\n12.34, .25 0.7\n2.9,1\nONE\n"
-      "0,20.04,-5.55,1.234\n17\t30 6 7\n\n34 40 6 7,\n 51, 50 ,6 7\n68 60 6 7\n1234567 -194 6 "
-      "7\n\x1a");
+      "0,20.04,-5.55,1.234\n17\t30 6 7\n\n34 40 6 7,\n 51, 50 ,6 7\n"
+      "68 60 6 7\n1234567 -194 6 7\n\x1a");
   EXPECT_EQ(file.Bytes(),
             JoinLines({
                 "  TEMP    TSUSC     CSUSC NSUSC       BULKS    FERRT    FERRB   TIME      ONE",
@@ -143,6 +143,7 @@ TEST(CurveFile, TextInANumberFieldIsRefusedAndABlankOneReadsZero) {
     EXPECT_THAT([&] { CurveFile("S.CUR", Edited(good, point, column, text)); },
                 ThrowsMessage<Failure>(HasSubstr(cause)));
   }
+  // The last field of point 25 holds no parameter, so it is never read.
   const CurveFile blank("S.CUR", Edited(Edited(good, 5, 7, "         "), 25, 69, "       ??"));
   EXPECT_EQ(blank.CurveOf(Column::Measured)[4].value, 0);
 }
