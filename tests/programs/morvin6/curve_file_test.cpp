@@ -140,7 +140,8 @@ TEST(CurveFile, TextInANumberFieldIsRefusedAndABlankOneReadsZero) {
            {3, 26, " 1.0 x", "The NSUSC of point 3"},
            {2, 69, "     .25?", "The parameter of point 2"},
        }) {
-    EXPECT_THAT([&] { CurveFile("S.CUR", Edited(good, point, column, text)); },
+    const std::string edited = Edited(good, point, column, text);
+    EXPECT_THAT([&edited] { CurveFile("S.CUR", edited); },
                 ThrowsMessage<Failure>(HasSubstr(cause)));
   }
   // The last field of point 25 holds no parameter, so it is never read.
