@@ -83,6 +83,18 @@ CurveFile::CurveFile(std::string path, std::string bytes)
     }
   }
   if (PointCount() == 0) throw failure("It holds no points");
+
+  // A blank field reads as 0, but other text would read as a number that nobody wrote.
+  const auto require_number = [&](int point, const Field& field) {
+    const std::string text = Trim(TextIn(bytes_, point, field));
+    if (text.empty() || ParseNumber(text)) return;
+    throw failure("The " + std::string(field.name) + " of point " + std::to_string(point) + ", \"" +
+                  text + "\", is not a number");
+  };
+  for (int point = 1; point <= PointCount(); ++point) {
+    for (const Field& field : kColumns) require_number(point, field);
+    if (point <= static_cast<int>(CurveParameters::Last)) require_number(point, kLastField);
+  }
 }
 
 CurveFile CurveFile::WithPoints(std::string path, int count) {

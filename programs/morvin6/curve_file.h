@@ -45,7 +45,8 @@ inline constexpr std::string_view kConstantSubtractedState = "ONE";
 /// that the curve is too short for. Such a half-changed file is to be dropped, not saved.
 class CurveFile {
  public:
-  /// Throws Failure when the bytes are no curve file.
+  /// Throws Failure when the bytes are no curve file, or a field that holds a number holds other
+  /// text. A blank one reads as 0.
   CurveFile(std::string path, std::string bytes);
 
   /// With "0" in every column, and blanks for the state and the parameters.

@@ -19,8 +19,9 @@ using AuxiliaryData = std::map<CurveParameters, float>;
 
 enum class AuxiliaryEntry { RoomSusceptibility = 1, Volume, MassAndDensity, NoCorrection };
 
-AuxiliaryEntry ChooseAuxiliaryEntry(Console& console, const AuxiliaryData& data) {
-  const auto text = [&](CurveParameters parameter) { return StandardNumber(data.at(parameter)); };
+/// Shows the data as the file holds them, which is as typed but rounded to the decimals of a field.
+AuxiliaryEntry ChooseAuxiliaryEntry(Console& console, const CurveFile& file) {
+  const auto text = [&](CurveParameters parameter) { return StandardNumber(file.Get(parameter)); };
   console.Clear().EmptyLines(3).Line("AUXILIARY SPECIMEN DATA:").Line();
   console.Write(" BULK SUSC").NextZone().Write(" VOLUME").NextZone().Write(" MASS").NextZone();
   console.Write(" DENSITY");
@@ -82,20 +83,11 @@ void DeleteCurveRecord(Platform& platform, CurveFile& file, OutlierList& outlier
 }  // namespace
 
 void EditAuxiliaryData(Platform& platform, CurveFile file) {
-  AuxiliaryData shown;
-  for (const CurveParameters parameter :
-       {CurveParameters::RoomSusceptibility, CurveParameters::Volume, CurveParameters::Mass,
-        CurveParameters::Density}) {
-    shown[parameter] = file.Get(parameter);
-  }
   for (;;) {
-    const AuxiliaryEntry entry = ChooseAuxiliaryEntry(platform.console, shown);
+    const AuxiliaryEntry entry = ChooseAuxiliaryEntry(platform.console, file);
     if (entry == AuxiliaryEntry::NoCorrection) break;
     const AuxiliaryData corrections = AskCorrection(platform.console, entry);
-    Attempt(platform.console, [&] {
-      file = SavedWith(platform.files, file, corrections);
-      for (const auto& [parameter, value] : corrections) shown[parameter] = value;
-    });
+    Attempt(platform.console, [&] { file = SavedWith(platform.files, file, corrections); });
   }
   OutlierList none;
   ViewCurveRecords(platform, std::move(file), none);

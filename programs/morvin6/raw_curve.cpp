@@ -1,7 +1,9 @@
 #include "morvin6/raw_curve.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/failure.h"
 #include "text/numbers.h"
@@ -11,7 +13,9 @@ namespace korvane::morvin6 {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kLineEnds = "\r\n";
 constexpr std::string_view kBlanksAndLineEnds = " \t\r\n";
+constexpr std::string_view kNumberEnds = ", \t\r\n";
 constexpr char kEndOfFileMark = 26;
 
 /// Items separated by commas or line ends; numbers also by blanks.
@@ -34,9 +38,20 @@ class Items {
 
   float Number() {
     if (AtEnd()) Fail("It ends where a number is expected");
-    const std::optional<double> number = ParseNumber(TakeUpTo(", \t\r\n"));
+    const std::optional<double> number = ParseNumber(TakeUpTo(kNumberEnds));
     if (number) return static_cast<float>(*number);
     Fail("A number is expected in line " + std::to_string(Line()));
+  }
+
+  /// The items from here to the end of the line; none when one of them is not a number.
+  std::optional<std::vector<float>> NumbersOnLine() {
+    std::vector<float> numbers;
+    for (Skip(kBlanks); !AtLineEnd(); Skip(kBlanks)) {
+      const std::optional<double> number = ParseNumber(TakeUpTo(kNumberEnds));
+      if (!number) return std::nullopt;
+      numbers.push_back(static_cast<float>(*number));
+    }
+    return numbers;
   }
 
   /// Of the item taken last.
@@ -47,6 +62,10 @@ class Items {
   }
 
  private:
+  bool AtLineEnd() const {
+    return next_ == text_.size() || kLineEnds.find(text_[next_]) != std::string_view::npos;
+  }
+
   void Skip(std::string_view characters) {
     next_ = std::min(text_.find_first_not_of(characters, next_), text_.size());
   }
@@ -92,8 +111,17 @@ RawCurveFile ParseRawCurve(std::string path, std::string_view contents) {
   if (LooksLikePoint(raw.state, items.Line() == second_line)) {
     items.Fail("The line of five parameters and a state is missing or incomplete");
   }
+  // Each point has a line of its own, so that a value too many or too few cannot shift the
+  // columns of the points after it.
+  constexpr std::size_t kPointNumbers = 4;
   while (!items.AtEnd()) {
-    raw.points.push_back({items.Number(), items.Number(), items.Number(), items.Number()});
+    const std::optional<std::vector<float>> numbers = items.NumbersOnLine();
+    if (!numbers || numbers->size() != kPointNumbers) {
+      items.Fail("Line " + std::to_string(items.Line()) +
+                 " does not hold the four numbers of a point");
+    }
+    const std::vector<float>& point = *numbers;
+    raw.points.push_back({point[0], point[1], point[2], point[3]});
   }
   if (raw.points.empty()) items.Fail("It holds no points");
   return raw;

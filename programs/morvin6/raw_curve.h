@@ -29,7 +29,8 @@ enum class Sample { FreeFurnace, Specimen };
 /// Whether the first line begins with "TIME".
 bool IsRawCurve(std::string_view contents);
 
-/// Throws Failure unless the contents parse to their end and hold a point.
+/// Throws Failure unless the contents parse to their end and hold a point. After the state, each
+/// line that is not blank holds the four numbers of one point.
 RawCurveFile ParseRawCurve(std::string path, std::string_view contents);
 
 /// The curve file that takes the raw file's place. Throws Refusal when it cannot hold all of it.

@@ -33,11 +33,7 @@ void RunFactorListing(Platform& platform) {
   const std::string listing_path = WithExtension(chosen.Path(), "LIF");
 
   const StandardAmsFile file = ReadAmsFile(platform.files, chosen.Path());
-  if (file.specimens.empty()) {
-    // An earlier listing would go on showing specimens that the file no longer has.
-    if (kind == Disk || kind == StatisticsOnDisk) platform.files.Write(listing_path, "");
-    return DenyEmptyFile(console);
-  }
+  if (file.specimens.empty()) return DenyEmptyFile(console);
 
   const FactorListing listing{chosen.BaseName(), chosen.Kind(), selection,
                               TabulateFactors(UsableSpecimens(console, file.specimens), selection)};

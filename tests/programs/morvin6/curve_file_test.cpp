@@ -50,7 +50,8 @@ TEST(FixedField, GivesUpDecimalsButNeverDigits) {
 TEST(RawCurve, BecomesRecordsWithTheParametersInTheLastField) {
   const CurveFile file = Converted(
       " time temp\r\n12.34, .25 0.7\n2.9,1\nONE\n"
-      "0,20.04,-5.55,1.234\n17\t30 6 7\n34 40 6 7 51 50 6 7\n68 60 6 7\n1234567 -194 6 7\n\x1a");
+      "0,20.04,-5.55,1.234\n17\t30 6 7\n\n34 40 6 7,\n 51, 50 ,6 7\n"
+      "68 60 6 7\n1234567 -194 6 7\n\x1a");
   EXPECT_EQ(file.Bytes(),
             JoinLines({
                 "  TEMP    TSUSC     CSUSC NSUSC       BULKS    FERRT    FERRB   TIME      ONE",
@@ -93,9 +94,13 @@ TEST(RawCurve, AFurnaceMayBeNamedByNumbers) {
 
 TEST(RawCurve, IsRefusedWhenAnythingWouldBeLost) {
   for (const auto& [raw, cause] : std::vector<std::pair<std::string, std::string>>{
-           {"TIME\n0,0,0,0,0,NO\n0 20 1 0\n17 30 1\n", "ends where a number"},
-           {"TIME\n0,0,0,0,0,NO\n0 20 1 0\n17 3O 1 0\n", "line 4"},
-           {"TIME\n0,0,0,0,0,NO\n0,20,,1,0\n", "line 3"},
+           {"TIME\n0,0,0,0,0,NO\n0 20 1 0\n17 30 1\n", "Line 4 does not hold the four numbers"},
+           {"TIME\n0,0,0,0,0,NO\n0 20 1 0\n17 3O 1 0\n", "Line 4"},
+           {"TIME\n0,0,0,0,0,NO\n0,20,,1,0\n", "Line 3"},
+           {"TIME\n0,0,0,0,0,NO\n0 20 1 0 1.5\n17 30 1 0 1.5\n34 40 1 0 1.5\n68 50 1 0 1.5\n",
+            "Line 3"},
+           {"TIME\n0,0,0,0,0,NO\n0 20 1 0\n17 30 1\n34 40 1 0 0\n", "Line 4"},
+           {"TIME\n0,0,0,0\n", "ends where a number"},
            {"TIME\n0,0,0,0,0\n0 20 1 0\n17 30 1 0\n", "state is missing"},
            {"TIME\n0 20 1 0\n17 30 1 0\n34 40 1 0\n", "state is missing"},
            {"TIME\n0,0,0\n0 20 1 0\n17 30 1 0\n", "state is missing"},
@@ -118,12 +123,30 @@ TEST(CurveFile, OnlyWholeRecordsUnderTheHeaderAreACurve) {
 TEST(CurveFile, FieldsThatAreNotSetKeepTheirBytes) {
   const std::string header = FileOf({{20, 1}}, "NO").Bytes().substr(0, 79);
   CurveFile file("S.CUR", header +
-                              "20.123+1.50E+01        0 .5    n/a                       "
+                              "20.123+1.50E+01        0 .5    7.0E+02                   "
                               "    17     12.3456  \r\n\x1a");
   file.SetColumn(Column::Corrected, file.CurveOf(Column::Measured));
   EXPECT_EQ(file.Bytes().substr(79),
-            "20.123+1.50E+01     15.00.5    n/a                       "
+            "20.123+1.50E+01     15.00.5    7.0E+02                   "
             "    17     12.3456  \r\n\x1a");
+}
+
+TEST(CurveFile, TextInANumberFieldIsRefusedAndABlankOneReadsZero) {
+  const std::string good = FileOf(Sampled(20, 300, 10, [](int) { return 30; }), "NO").Bytes();
+  for (const auto& [point, column, text, cause] :
+       std::vector<std::tuple<int, int, std::string, std::string>>{
+           {5, 7, "       ??", "The TSUSC of point 5, \"??\", is not a number"},
+           {29, 1, "  20,5", "The TEMP of point 29, \"20,5\", is not a number"},
+           {3, 26, " 1.0 x", "The NSUSC of point 3"},
+           {2, 69, "     .25?", "The parameter of point 2"},
+       }) {
+    const std::string edited = Edited(good, point, column, text);
+    EXPECT_THAT([&edited] { CurveFile("S.CUR", edited); },
+                ThrowsMessage<Failure>(HasSubstr(cause)));
+  }
+  // The last field of point 25 holds no parameter, so it is never read.
+  const CurveFile blank("S.CUR", Edited(Edited(good, 5, 7, "         "), 25, 69, "       ??"));
+  EXPECT_EQ(blank.CurveOf(Column::Measured)[4].value, 0);
 }
 
 TEST(CurveFile, APieceOfARecordStaysAtTheEnd) {

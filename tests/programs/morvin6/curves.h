@@ -27,6 +27,14 @@ inline std::vector<float> ValuesOf(const Curve& curve) {
   return values;
 }
 
+/// The bytes of a curve file with text put into the record of a point, from a column counted from 1
+/// on.
+inline std::string Edited(std::string bytes, int point, int column, std::string_view text) {
+  constexpr int kRecordSize = 79;
+  bytes.replace(point * kRecordSize + column - 1, text.size(), text);
+  return bytes;
+}
+
 /// A file with the curve as both its measured and its corrected column.
 inline CurveFile FileOf(const Curve& curve, std::string_view state,
                         const std::vector<float>& parameters = {}) {

@@ -205,6 +205,10 @@ TEST_F(Morvin, WhatCannotBeDoneIsExplainedAndChangesNothing) {
   for (const auto& [bytes, script, message, then] : std::vector<Case>{
            {"A letter\r\n", "", "neither a curve file nor a raw file", kMainMenu},
            {"TIME\n0,0,0,0,0,NO\n0 20 1\n", "", "Cannot convert C:\\S.CUR", kMainMenu},
+           {"TIME\n0,0,0,0,0,NO\n0 20 1 0 1.5\n17 30 1 0 1.5\n34 40 1 0 1.5\n51 50 1 0 1.5\n", "",
+            "Line 3 does not hold the four numbers of a point", kMainMenu},
+           {Edited(usual, 5, 7, "       ??"), "", "The TSUSC of point 5, \"??\", is not a number",
+            kMainMenu},
            {uncorrected, "215\n", "too short", kSpecimenMenu},
            {uncorrected, "4", "Before calculating bulk susceptibility", kSpecimenMenu},
            {uncorrected, "5", "Before separating the ferromagnetic", kSpecimenMenu},
@@ -273,6 +277,29 @@ TEST_F(Morvin, AFurnaceNamedEmptyLeavesTheSpecimenASpecimen) {
   EXPECT_EQ(Stored().State(), "EMPTY");
   Play("1\n");
   EXPECT_EQ(suite.Row(2), "STATE OF SPECIMEN: S");
+}
+
+TEST_F(Morvin, AuxiliaryDataAreShownAsTheyAreStored) {
+  struct Case {
+    std::string typed;
+    std::string shown;
+    CurveParameters parameter;
+    float stored;
+  };
+  Put(Hyperbola(30), "NO");
+  Run("1<S.CUR>1");
+  for (const auto& [typed, shown, parameter, stored] : std::vector<Case>{
+           {"16993.26\n", " 6993.3        0            0              0",
+            CurveParameters::RoomSusceptibility, 6993.3F},
+           {"20.2537\n", " 6993.3        .254         0              0", CurveParameters::Volume,
+            0.254F},
+           {"31.23456,2.71828\n", " 6993.3        .254         1.235          2.718",
+            CurveParameters::Density, 2.718F},
+       }) {
+    Play(typed);
+    EXPECT_EQ(suite.Row(8), shown);
+    EXPECT_EQ(Stored().Get(parameter), stored);
+  }
 }
 
 TEST_F(Morvin, ViewerPagesAndKeepsItsMarksOnTheSameMeasurements) {

@@ -15,6 +15,7 @@ using testing::StartsWith;
 
 constexpr int kScreen = 1;
 constexpr int kDisk = 3;
+constexpr int kStatisticsOnDisk = 5;
 
 TEST(Listing, NamesTheDefectiveSpecimenAndShowsTheRestOnOnePage) {
   FoldSite suite;
@@ -115,7 +116,7 @@ STD DEVIAT.  525.8E-06  0.033   0.025   0.045   0.046   0.292   0.294
 GEO [N = 5 ]            1.532   3.017   4.621   4.854   0.443   0.114
 )")));
 
-  suite.StartOn("nebrik3", "FOLD.RAN", 5);
+  suite.StartOn("nebrik3", "FOLD.RAN", kStatisticsOnDisk);
   EXPECT_EQ(suite.folder.Lines("FOLD.LIF"), Page(R"(
 FOLD          Km [SI]       L       F       P      P'       T       U
 
@@ -197,14 +198,16 @@ TEST(Listing, RowsThatTakeSeveralLinesDoNotRunOffTheScreen) {
   EXPECT_THAT(suite.Row(18), StartsWith(" AVERAGE"));
 }
 
-TEST(Listing, AnEmptyFileIsDeniedAndLeavesNoStaleListing) {
+TEST(Listing, AnEmptyFileIsDeniedAndKeepsTheEarlierListing) {
   FoldSite suite;
   suite.folder.Write("S.RAN", AmsBytes({}));
-  suite.folder.Write("S.LIF", "stale");
-  suite.StartOn("nebrik3", "S.RAN", kDisk);
-  EXPECT_THAT(suite.TakePauses().at(0).Text(), HasSubstr("File is empty,\nprocessing denied"));
-  EXPECT_EQ(suite.folder.Read("S.LIF"), "");
-  EXPECT_EQ(suite.Program(), "korvane3");
+  suite.folder.Write("S.LIF", "earlier");
+  for (const int kind : {kDisk, kStatisticsOnDisk}) {
+    suite.StartOn("nebrik3", "S.RAN", kind);
+    EXPECT_THAT(suite.TakePauses().at(0).Text(), HasSubstr("File is empty,\nprocessing denied"));
+    EXPECT_EQ(suite.folder.Read("S.LIF"), "earlier");
+    EXPECT_EQ(suite.Program(), "korvane3");
+  }
 }
 
 TEST(Listing, SaysWhyItCannotWorkAndKeepsTheEarlierListing) {
