@@ -11,6 +11,7 @@ using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 
 class StrainModelling : public testing::Test {
  protected:
@@ -143,6 +144,9 @@ TEST_F(StrainModelling, RotatesGrainsOfEveryKindInBothStrains) {
     EXPECT_EQ(ModelFile().at(2), last_row);
     EXPECT_THAT(JoinLines(Printout()), EndsWith(end_of_printout));
   }
+  // The last case is simple shear, whose strain is gamma.
+  EXPECT_EQ(ModelFile().at(0), "  gamma   lnP1     T1 ");
+  EXPECT_THAT(Printout(), IsSupersetOf({" gamma   lnP1   ", " gamma     T1   "}));
   EXPECT_THAT(suite.Answer("1").Row(24), EndsWith("150    gamma"));
 }
 
