@@ -81,7 +81,9 @@ void NetPlot::DrawMeanAxes(Method method, const StatisticsResultTable& results,
 void NetPlot::DrawTitles(Colour colour) const {
   const bool tectonic = options_.system.kind == CoordinateSystem::Kind::Tectonic;
   lettering_.SelectFace(2);
-  lettering_.Draw({0.92, 1}, tectonic ? "L" : "N", colour);
+  // Level with the title rather than with the heading of the table beside the net: a terminal
+  // shows the letter in one row with the text, and would make it a heading of the table.
+  lettering_.Draw({0.92, 1.04}, tectonic ? "L" : "N", colour);
   lettering_.Draw({-1, 1.05}, lettering_.CutToFit(title_, kTitleRoom), colour);
   lettering_.Draw({-1, 0.95}, options_.system.name, colour);
 

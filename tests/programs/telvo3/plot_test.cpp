@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "platform/terminal/layout.h"
 #include "site.h"
 
 namespace korvane::telvo3 {
 namespace {
 
+using testing::Contains;
 using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
 using PlotTest = SiteTest;
 
 constexpr int kSquarePixels = 81;
@@ -80,6 +86,27 @@ TEST_F(PlotTest, TheArrowOfATectonicSystemPointsWhereAK1AlongTheLineationPlots) 
   EXPECT_GT(white({430, 46, 470, 46}), 30) << "the shaft lies level";
   EXPECT_GT(white({455, 30, 470, 44}), 5) << "with its head at the right";
   EXPECT_EQ(white({430, 30, 450, 44}), 0);
+}
+
+TEST_F(PlotTest, TheLetterOfTheNetStandsClearOfTheTableInATerminal) {
+  for (const bool tectonic : {false, true}) {
+    StartOn(Site(6, {90, 50}, {270, 40}, kBeddingAndCleavage)).Answer("CX", "");
+    if (tectonic) {
+      SetOption(1, "N");
+      SetOption(3, "Y");
+    }
+    suite.Press(Key::Insert, Key::Enter);
+    const char letter = tectonic ? 'L' : 'N';
+    for (const int rows : {24, 30}) {
+      SCOPED_TRACE(testing::Message() << letter << " at " << rows << " rows");
+      const std::vector<std::string> shown = test::RowsOf(LayOut(suite.Shown(), {rows, 80}));
+      const auto heading = std::ranges::find_if(
+          shown, [](const std::string& row) { return row.ends_with(" K1     K2     K3"); });
+      ASSERT_NE(heading, shown.end());
+      EXPECT_THAT(*heading, Not(HasSubstr(std::string(1, letter))));
+      EXPECT_THAT(shown, Contains(HasSubstr(std::string{' ', letter, ' '})));
+    }
+  }
 }
 
 class WalkThroughTest : public SiteTest {
