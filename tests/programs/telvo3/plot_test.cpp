@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/terminal/layout.h"
 #include "site.h"
@@ -107,6 +108,39 @@ TEST_F(PlotTest, TheLetterOfTheNetStandsClearOfTheTableInATerminal) {
       EXPECT_THAT(shown, Contains(HasSubstr(std::string{' ', letter, ' '})));
     }
   }
+}
+
+TEST_F(PlotTest, InBlackAndWhiteTheRegionsKeepABlackBorderOverTheData) {
+  // The great circle of the bedding runs at 90/30 through the region of K1.
+  StartOn(Site(6, {90, 35}, {270, 55}, kBeddingAndCleavage)).Answer("");
+  SetOption(11, "Y").Press(Key::Insert);
+  const Screen in_colour = suite.Shown();
+  const Screen& black_and_white = suite.Press(Key::Enter).Shown();
+  const Point mean = PixelNet{{239.3, 239.5}, 228}.PlaceOf({90, 35});
+
+  // Away from the mean symbol, which is larger in black and white, only the outline is green.
+  const auto is_outline = [&](int x, int y) {
+    const bool is_green = in_colour.PixelAt({x, y}) == Colour::LightGreen;
+    return is_green && std::hypot(x - mean.x, y - mean.y) > 15;
+  };
+  int outline = 0;
+  int crossing = 0;
+  for (int y = 1; y < 479; ++y) {
+    for (int x = 1; x < 479; ++x) {
+      if (!is_outline(x, y)) continue;
+      ++outline;
+      EXPECT_EQ(black_and_white.PixelAt({x, y}), Colour::White);
+      for (const int dy : {-1, 0, 1}) {
+        for (const int dx : {-1, 0, 1}) {
+          if (in_colour.PixelAt({x + dx, y + dy}) == Colour::LightGreen) continue;
+          crossing += in_colour.PixelAt({x + dx, y + dy}) == Colour::White;
+          EXPECT_EQ(black_and_white.PixelAt({x + dx, y + dy}), Colour::Black) << x << "," << y;
+        }
+      }
+    }
+  }
+  EXPECT_GT(outline, 100);
+  EXPECT_GT(crossing, 0) << "the outline crosses the data";
 }
 
 class WalkThroughTest : public SiteTest {
