@@ -4,7 +4,8 @@
 
 #include "platform/platform.h"
 
-/// A pair of axes on the 640 by 350 screen whose names and numbers stand on the text grid.
+/// A pair of axes on the 640 by 350 screen whose names and x numbers stand on the text grid, and
+/// whose y numbers stand level with their ticks.
 namespace korvane {
 
 /// Has ticks at both values and midway, and runs on beyond the last for a fifth of their distance.
@@ -15,6 +16,7 @@ struct GridAxis {
 };
 
 /// Opens an empty graphics screen, draws the axes and leaves their coordinates as the world window.
+/// Needs the fonts of Platform::RequireFonts, and leaves a face of its own selected.
 /// The name of the y axis starts at `y_name_column` of row 2; the rest of that row is free for a
 /// title. Returns the length of the x axis.
 double DrawGridAxes(Platform& platform, const GridAxis& x, const GridAxis& y, int y_name_column);

@@ -50,6 +50,12 @@ int Lettering::LineHeight() const {
   return Selected() != nullptr ? Selected()->line_height : 0;
 }
 
+double Lettering::FigureMiddle() const {
+  if (Selected() == nullptr) return 0;
+  const Glyph& zero = Selected()->GlyphOf(U'0');
+  return zero.top + (zero.height - 1) / 2.0;
+}
+
 std::string Lettering::CutToFit(std::string_view text, int room) const {
   std::string shown(text);
   for (int kept = Width(text) - 1; kept >= 0 && WidthOf(shown) > room; --kept) {

@@ -33,6 +33,9 @@ class Lettering {
   /// In the selected face, in pixels.
   int WidthOf(std::string_view text) const;
   int LineHeight() const;
+  /// How far the middle of the figures lies below the top of the line: where a number stands level
+  /// with a mark.
+  double FigureMiddle() const;
 
   /// A text that is wider than `room` pixels ends early, in "...".
   std::string CutToFit(std::string_view text, int room) const;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kPanelColumn = 60;
 constexpr int kPanelWidth = Screen::kColumns + 1 - kPanelColumn;
+constexpr double kScreenBottom = 479;
 
 constexpr std::array<Colour, kBandCount> kBandColours = {
     Colour::White,    Colour::Yellow,  Colour::LightGreen, Colour::Green, Colour::LightCyan,
@@ -61,7 +62,9 @@ void ShowStatistics(Console& console, const DensityField& field) {
 void DrawBands(Platform& platform, const DensityField& field) {
   Graphics& graphics = platform.graphics;
   ShowInPanel(platform.console, 7, "Contouring");
-  graphics.FillBox({0, 0}, {440, 470}, Colour::White);
+  // The paper reaches the bottom of the screen: a margin under it would be thinner than a row of a
+  // terminal, which can show it only as a bar.
+  graphics.FillBox({0, 0}, {440, kScreenBottom}, Colour::White);
   for (const auto& [pixel, density] : field.pixels) {
     DrawPixel(graphics, pixel, kBandColours[field.BandOf(density) - 1]);
     if (pixel.x == kContourNet.centre.x) platform.console.ShowProgress();

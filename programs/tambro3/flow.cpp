@@ -48,6 +48,7 @@ void ShowCorrelations(Platform& platform, std::span<const AmsSpecimenRecord> spe
 
 void RunLowFieldSeparation(Platform& platform) {
   Console& console = platform.console;
+  platform.RequireFonts();
   console.SetColours(kBlackOnGrey);
   const SelectedFileHandoff chosen = ReadFileHandoff(platform.files);
   const FactorSelection factors = SelectAnisotropyFactors(platform);

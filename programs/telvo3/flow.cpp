@@ -22,8 +22,8 @@ constexpr DefectNotice kDefectNotice{" - Defected Record (disabled from processi
                                      std::chrono::seconds(2)};
 constexpr MeanStyle kInColour{{Colour::LightGreen, Colour::LightRed, Colour::LightMagenta},
                               SymbolSize::Normal};
-constexpr MeanStyle kInBlackAndWhite{{Colour::White, Colour::White, Colour::White},
-                                     SymbolSize::Large};
+constexpr MeanStyle kInBlackAndWhite{
+    {Colour::White, Colour::White, Colour::White}, SymbolSize::Large, Colour::Black};
 
 /// What stays the same from one selection to the next.
 struct Task {

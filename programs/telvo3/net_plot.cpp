@@ -14,6 +14,8 @@ constexpr std::array<char, 3> kAxisCodes = {'1', '2', '3'};
 
 /// In pixels, up to the letter of the arrow.
 constexpr int kTitleRoom = 430;
+/// The height of the screen of the net, in pixels.
+constexpr int kNetHeight = 480;
 
 struct Arrow {
   Point tip;
@@ -65,23 +67,40 @@ void NetPlot::ShowSpecimens(std::span<const Specimen> specimens) const {
 
 void NetPlot::DrawMeanAxes(Method method, const StatisticsResultTable& results,
                            MeanStyle style) const {
+  // One pixel of the net, which is as high as it is wide.
+  constexpr double kPixel = (kNetWindow.top - kNetWindow.bottom) / (kNetHeight - 1);
   for (std::size_t i = 0; i < 3; ++i) {
     if (!options_.regions || !options_.axes[i]) continue;
     const AxisRegion& region = results.axes[i];
-    PlotNetSymbol(graphics_, DirectionOf(region.centre), kAxisCodes[i], style.size,
-                  style.colours[i], symbols_);
-    if (method == Method::Dravost) {
-      DrawSolidOutline(region, style.colours[i]);
-    } else {
-      DrawDottedOutline(region, style.colours[i]);
+    if (style.border) {
+      for (const double x : {-kPixel, 0.0, kPixel}) {
+        for (const double y : {-kPixel, 0.0, kPixel}) {
+          if (x != 0 || y != 0) DrawMeanAxis(method, region, i, style, *style.border, {x, y});
+        }
+      }
     }
+    DrawMeanAxis(method, region, i, style, style.colours[i], {0, 0});
+  }
+}
+
+void NetPlot::DrawMeanAxis(Method method, const AxisRegion& region, std::size_t axis,
+                           MeanStyle style, Colour colour, Point shift) const {
+  const NetPoint centre = EqualAreaPoint(region.centre);
+  PlotSymbol(graphics_, kNetWindow, {centre.x + shift.x, centre.y + shift.y},
+             symbols_.SymbolOf(kAxisCodes[axis]), colour, style.size);
+  if (method == Method::Dravost) {
+    DrawSolidOutline(region, colour, shift);
+  } else {
+    DrawDottedOutline(region, colour, shift);
   }
 }
 
 void NetPlot::DrawTitles(Colour colour) const {
   const bool tectonic = options_.system.kind == CoordinateSystem::Kind::Tectonic;
   lettering_.SelectFace(2);
-  lettering_.Draw({0.92, 1}, tectonic ? "L" : "N", colour);
+  // Level with the title rather than with the heading of the table beside the net: a terminal
+  // shows the letter in one row with the text, and would make it a heading of the table.
+  lettering_.Draw({0.92, 1.04}, tectonic ? "L" : "N", colour);
   lettering_.Draw({-1, 1.05}, lettering_.CutToFit(title_, kTitleRoom), colour);
   lettering_.Draw({-1, 0.95}, options_.system.name, colour);
 
@@ -138,19 +157,23 @@ void NetPlot::DrawGreatCircle(Plane plane, Colour colour) const {
   graphics_.Polyline(arc, colour);
 }
 
-void NetPlot::DrawSolidOutline(const AxisRegion& region, Colour colour) const {
+void NetPlot::DrawSolidOutline(const AxisRegion& region, Colour colour, Point shift) const {
   const std::vector<Vector3> outline = ConfidenceOutline(region, 180);
   for (std::size_t i = 1; i < outline.size(); ++i) {
     const NetPoint from = EqualAreaPoint(outline[i - 1]);
     const NetPoint to = EqualAreaPoint(outline[i]);
     // Where the outline crosses the horizontal it goes on at the opposite side of the net.
-    if (std::hypot(to.x - from.x, to.y - from.y) < 1) graphics_.Line(from, to, colour);
+    if (std::hypot(to.x - from.x, to.y - from.y) < 1) {
+      graphics_.Line({from.x + shift.x, from.y + shift.y}, {to.x + shift.x, to.y + shift.y},
+                     colour);
+    }
   }
 }
 
-void NetPlot::DrawDottedOutline(const AxisRegion& region, Colour colour) const {
+void NetPlot::DrawDottedOutline(const AxisRegion& region, Colour colour, Point shift) const {
   for (const Vector3& point : ConfidenceOutline(region, 360)) {
-    graphics_.Dot(EqualAreaPoint(point), colour);
+    const NetPoint at = EqualAreaPoint(point);
+    graphics_.Dot({at.x + shift.x, at.y + shift.y}, colour);
   }
 }
 

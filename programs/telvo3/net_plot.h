@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -17,6 +18,8 @@ namespace korvane::telvo3 {
 struct MeanStyle {
   std::array<Colour, 3> colours;
   SymbolSize size;
+  /// A pixel wide round every stroke, so that the axes stand out from specimens of their colour.
+  std::optional<Colour> border;
 };
 
 /// The equal-area net of one selection. It draws only what the options ask for.
@@ -42,8 +45,11 @@ class NetPlot {
   void PlotFabricElement(const FabricSet& set, Colour colour) const;
   void PlotLineation(const FabricSet& set, Colour colour) const;
   void DrawGreatCircle(Plane plane, Colour colour) const;
-  void DrawSolidOutline(const AxisRegion& region, Colour colour) const;
-  void DrawDottedOutline(const AxisRegion& region, Colour colour) const;
+  /// Its symbol and region, moved by `shift` in coordinates of the net.
+  void DrawMeanAxis(Method method, const AxisRegion& region, std::size_t axis, MeanStyle style,
+                    Colour colour, Point shift) const;
+  void DrawSolidOutline(const AxisRegion& region, Colour colour, Point shift) const;
+  void DrawDottedOutline(const AxisRegion& region, Colour colour, Point shift) const;
 
   Graphics& graphics_;
   Lettering& lettering_;

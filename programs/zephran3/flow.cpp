@@ -97,6 +97,7 @@ void OfferOutputs(Platform& platform, const ModelResults& results) {
 
 void RunStrainModelling(Platform& platform) {
   Console& console = platform.console;
+  platform.RequireFonts();
   ShowHelp(console);
   const ModelParameters parameters = AskModelParameters(console);
   const bool grains_deform =

@@ -24,6 +24,7 @@ struct Quantity {
   double ModelPoint::*value;
 };
 constexpr Quantity kStrain{"lnS", &ModelPoint::strain};
+constexpr Quantity kShear{"gamma", &ModelPoint::strain};
 constexpr Quantity kLogDegree{"lnP", &ModelPoint::log_degree};
 constexpr Quantity kShape{"   T", &ModelPoint::shape};
 
@@ -35,9 +36,11 @@ Column ColumnOf(const ModelCurve& curve, Quantity quantity,
 }
 
 /// For curves that share their strains: those, and then the quantities of each curve.
-ModelCurveTable CommonStrainTable(const std::vector<ModelCurve>& curves,
+ModelCurveTable CommonStrainTable(const ModelResults& results,
                                   std::initializer_list<Quantity> quantities) {
-  ModelCurveTable table{ColumnOf(curves.empty() ? ModelCurve{} : curves.front(), kStrain)};
+  const std::vector<ModelCurve>& curves = results.curves;
+  const Quantity strain = results.parameters.strain == Strain::SimpleShear ? kShear : kStrain;
+  ModelCurveTable table{ColumnOf(curves.empty() ? ModelCurve{} : curves.front(), strain)};
   for (std::size_t i = 0; i < curves.size(); ++i) {
     for (const Quantity quantity : quantities) {
       table.push_back(ColumnOf(curves[i], quantity, i + 1));
@@ -82,9 +85,8 @@ void PrintRows(ColumnWriter& out, std::span<const Column> table) {
   out.EmptyLines(2);
 }
 
-void PrintCommonStrainTable(ColumnWriter& out, const std::vector<ModelCurve>& curves,
-                            Quantity quantity) {
-  const ModelCurveTable table = CommonStrainTable(curves, {quantity});
+void PrintCommonStrainTable(ColumnWriter& out, const ModelResults& results, Quantity quantity) {
+  const ModelCurveTable table = CommonStrainTable(results, {quantity});
   // Unlike that of the ductile model, this heading ends in two blanks.
   PrintRows(out.Write(HeadingsOf(table)).Line("  "), table);
 }
@@ -137,8 +139,8 @@ void PrintParameters(ColumnWriter& out, const ModelParameters& parameters) {
 
 void WriteModelFile(const Files& files, const ModelResults& results) {
   const bool ductile = results.parameters.model == Model::Ductile;
-  const ModelCurveTable table = ductile ? DuctileFileTable(results.curves)
-                                        : CommonStrainTable(results.curves, {kLogDegree, kShape});
+  const ModelCurveTable table =
+      ductile ? DuctileFileTable(results.curves) : CommonStrainTable(results, {kLogDegree, kShape});
   TextReport file;
   file.Write(ductile ? "" : " ").Line(HeadingsOf(table));
   WriteRows(file, table, "###.###", "0.000");
@@ -154,7 +156,7 @@ void PrintModelResults(Printer& printer, const ModelResults& results) {
     if (parameters.model == Model::Ductile) {
       PrintDuctileTable(job, results.curves, quantity);
     } else {
-      PrintCommonStrainTable(job, results.curves, quantity);
+      PrintCommonStrainTable(job, results, quantity);
     }
   }
   PrintParameters(job, parameters);

@@ -3,10 +3,12 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "raster/raster.h"
 #include "support/folder.h"
+#include "text/strings.h"
 
 namespace korvane {
 
@@ -48,6 +50,18 @@ std::vector<std::string> RowsOf(const Screen& screen) {
   return rows;
 }
 
+std::vector<std::string> RowsOf(const TerminalGrid& grid) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= grid.Size().rows; ++row) {
+    std::u32string text;
+    for (const Cell& cell : grid.Row(row)) {
+      if (cell.character != TerminalGrid::kCovered) text += cell.character;
+    }
+    rows.push_back(TrimRight(EncodeUtf8(text)));
+  }
+  return rows;
+}
+
 std::string TextOf(const Screen& screen) {
   std::string text;
   for (const std::string& row : RowsOf(screen)) text += row + '\n';
@@ -58,6 +72,28 @@ std::vector<std::string> LabelsOf(const Screen& screen) {
   std::vector<std::string> texts;
   for (const Label& label : screen.Labels()) texts.push_back(label.text);
   return texts;
+}
+
+std::vector<double> LetteringMiddlesOf(const Screen& screen) {
+  std::vector<double> middles;
+  for (const auto& [box, colour, text] : screen.Labels()) {
+    std::vector<int> rows;
+    for (int y = std::max(box.top, 0); y <= std::min(box.bottom, screen.Height() - 1); ++y) {
+      for (int x = std::max(box.left, 0); x <= std::min(box.right, Screen::kWidth - 1); ++x) {
+        if (screen.IsLettering({x, y})) rows.push_back(y);
+      }
+    }
+    middles.push_back(rows.empty() ? NAN : (rows.front() + rows.back()) / 2.0);
+  }
+  return middles;
+}
+
+std::vector<int> RowsWithColour(const Screen& screen, Colour colour, int x) {
+  std::vector<int> rows;
+  for (int y = 0; y < screen.Height(); ++y) {
+    if (screen.PixelAt({x, y}) == colour && !screen.IsLettering({x, y})) rows.push_back(y);
+  }
+  return rows;
 }
 
 int CountPixels(const Screen& screen, Colour colour, PixelBox box) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/screen.h"
+#include "platform/terminal/grid.h"
 
 namespace korvane {
 
@@ -20,11 +21,21 @@ namespace korvane::test {
 /// Every row without the blanks at its end; empty rows at the bottom are left out.
 std::vector<std::string> RowsOf(const Screen& screen);
 
+/// Every row of what a terminal shows, without the blanks at its end.
+std::vector<std::string> RowsOf(const TerminalGrid& grid);
+
 /// The rows, one to a line.
 std::string TextOf(const Screen& screen);
 
 /// The texts of the font facility, in the order drawn.
 std::vector<std::string> LabelsOf(const Screen& screen);
+
+/// For each text of the font facility, in the order drawn: the row of pixels midway between the
+/// top and the bottom of its strokes.
+std::vector<double> LetteringMiddlesOf(const Screen& screen);
+
+/// The rows of pixels, from the top, in which a column of the drawing has a colour.
+std::vector<int> RowsWithColour(const Screen& screen, Colour colour, int x);
 
 /// How many pixels of the drawing inside a box have a colour; lettering does not count.
 int CountPixels(const Screen& screen, Colour colour, PixelBox box = {0, 0, 639, 479});

@@ -12,6 +12,7 @@ namespace korvane {
 namespace {
 
 using enum Colour;
+using test::RowsOf;
 using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
@@ -37,18 +38,6 @@ void Letter(Screen& screen, Pixel corner, const std::string& text) {
     }
   }
   screen.AddLabel({{corner.x, corner.y, corner.x + width - 1, corner.y + 11}, White, text});
-}
-
-std::vector<std::string> RowsOf(const TerminalGrid& grid) {
-  std::vector<std::string> rows;
-  for (int row = 1; row <= grid.Size().rows; ++row) {
-    std::u32string text;
-    for (const Cell& cell : grid.Row(row)) {
-      if (cell.character != TerminalGrid::kCovered) text += cell.character;
-    }
-    rows.push_back(TrimRight(EncodeUtf8(text)));
-  }
-  return rows;
 }
 
 /// Every row holds its number, padded with dots to a width.

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/terminal/layout.h"
 #include "support/specimens.h"
 #include "support/suite.h"
 #include "text/strings.h"
@@ -51,6 +53,16 @@ TEST(ContourDiagram, BandsTheDensityOfAVerticalAxis) {
     const double down = std::sqrt(std::log(1 + (band + 0.5) / 10 * (std::exp(2) - 1)) / 2);
     const auto step = static_cast<int>(std::lround(200 * std::sqrt((1 - down) / 2)));
     EXPECT_EQ(suite.Shown().PixelAt({220 + step, 220 - step}), static_cast<Colour>(colours[band]));
+  }
+  // A terminal shows the paper of the diagram, 55 columns wide, down to its bottom row.
+  for (const int rows : {24, 30}) {
+    const TerminalGrid terminal = LayOut(suite.Shown(), {rows, 80});
+    EXPECT_TRUE(std::ranges::all_of(terminal.Row(rows).first(55),
+                                    [](const Cell& cell) {
+                                      return cell.character == U' ' &&
+                                             cell.colours.background == Colour::White;
+                                    }))
+        << "no bar under the diagram at " << rows << " rows";
   }
   EXPECT_EQ(suite.Answer("yes").Shown().PixelAt({222, 222}), Colour::DarkGrey);
   EXPECT_EQ(suite.Press(Key::Enter).Program(), "korvane3");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "anisotropy/factor_selection.h"
+#include "platform/terminal/layout.h"
 #include "support/specimens.h"
 #include "support/suite.h"
 #include "text/strings.h"
@@ -10,6 +11,7 @@
 namespace korvane::test {
 namespace {
 
+using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -172,11 +174,23 @@ TEST_F(LowFieldSeparation, PlotsEachSpecimenBetweenWholeNumbers) {
   suite.Press(Key::Insert);  // K11 is -1.85, -0.75 and 0.68
   EXPECT_EQ(suite.Row(24),
             "     -4                             -2.5                          -1         Km");
-  EXPECT_THAT((std::array{suite.Row(5), suite.Row(14), suite.Row(23)}),
-              ElementsAre(" 1", "-.5", "-2"));
+  EXPECT_THAT(suite.Labels(), ElementsAre("-2", "-.5", " 1"));
 
-  // The window runs from -4.36 to -0.4 and from -2.45 to 1.6.
-  const auto white = [&](int x, int y) { return suite.Shown().PixelAt({x, y}) == Colour::White; };
+  // The window runs from -4.36 to -0.4 and from -2.45 to 1.6, so that the ticks of the y axis lie
+  // 310, 181 and 52 pixels down, and the number of each stands level with it.
+  const Screen& shown = suite.Shown();
+  EXPECT_THAT(RowsWithColour(shown, Colour::White, 62), ElementsAre(52, 181, 310));
+  EXPECT_THAT(LetteringMiddlesOf(shown),
+              ElementsAre(DoubleNear(310, 1), DoubleNear(181, 1), DoubleNear(52, 1)));
+  // A terminal of 24 rows shows those pixels in its rows 4, 13 and 22, beside the ticks.
+  const TerminalGrid terminal = LayOut(shown, {24, 80});
+  const std::vector<std::string> rows = RowsOf(terminal);
+  for (const auto& [row, number] : {std::pair{4, "1 "}, {13, "-.5 "}, {22, "-2 "}}) {
+    EXPECT_THAT(rows.at(row - 1), StartsWith(number));
+    EXPECT_TRUE(IsDrawing(terminal.At({row, 9}))) << row;
+  }
+
+  const auto white = [&](int x, int y) { return shown.PixelAt({x, y}) == Colour::White; };
   for (const Pixel centre : {Pixel{139, 297}, Pixel{300, 203}, Pixel{510, 79}}) {
     EXPECT_TRUE(white(centre.x - 3, centre.y) && white(centre.x + 3, centre.y)) << centre.x;
     EXPECT_FALSE(white(centre.x, centre.y));

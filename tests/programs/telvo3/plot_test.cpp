@@ -1,11 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/terminal/layout.h"
 #include "site.h"
 
 namespace korvane::telvo3 {
 namespace {
 
+using testing::Contains;
 using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
 using PlotTest = SiteTest;
 
 constexpr int kSquarePixels = 81;
@@ -80,6 +87,60 @@ TEST_F(PlotTest, TheArrowOfATectonicSystemPointsWhereAK1AlongTheLineationPlots) 
   EXPECT_GT(white({430, 46, 470, 46}), 30) << "the shaft lies level";
   EXPECT_GT(white({455, 30, 470, 44}), 5) << "with its head at the right";
   EXPECT_EQ(white({430, 30, 450, 44}), 0);
+}
+
+TEST_F(PlotTest, TheLetterOfTheNetStandsClearOfTheTableInATerminal) {
+  for (const bool tectonic : {false, true}) {
+    StartOn(Site(6, {90, 50}, {270, 40}, kBeddingAndCleavage)).Answer("CX", "");
+    if (tectonic) {
+      SetOption(1, "N");
+      SetOption(3, "Y");
+    }
+    suite.Press(Key::Insert, Key::Enter);
+    const char letter = tectonic ? 'L' : 'N';
+    for (const int rows : {24, 30}) {
+      SCOPED_TRACE(testing::Message() << letter << " at " << rows << " rows");
+      const std::vector<std::string> shown = test::RowsOf(LayOut(suite.Shown(), {rows, 80}));
+      const auto heading = std::ranges::find_if(
+          shown, [](const std::string& row) { return row.ends_with(" K1     K2     K3"); });
+      ASSERT_NE(heading, shown.end());
+      EXPECT_THAT(*heading, Not(HasSubstr(std::string(1, letter))));
+      EXPECT_THAT(shown, Contains(HasSubstr(std::string{' ', letter, ' '})));
+    }
+  }
+}
+
+TEST_F(PlotTest, InBlackAndWhiteTheRegionsKeepABlackBorderOverTheData) {
+  // The great circle of the bedding runs at 90/30 through the region of K1.
+  StartOn(Site(6, {90, 35}, {270, 55}, kBeddingAndCleavage)).Answer("");
+  SetOption(11, "Y").Press(Key::Insert);
+  const Screen in_colour = suite.Shown();
+  const Screen& black_and_white = suite.Press(Key::Enter).Shown();
+  const Point mean = PixelNet{{239.3, 239.5}, 228}.PlaceOf({90, 35});
+
+  // Away from the mean symbol, which is larger in black and white, only the outline is green.
+  const auto is_outline = [&](int x, int y) {
+    const bool is_green = in_colour.PixelAt({x, y}) == Colour::LightGreen;
+    return is_green && std::hypot(x - mean.x, y - mean.y) > 15;
+  };
+  int outline = 0;
+  int crossing = 0;
+  for (int y = 1; y < 479; ++y) {
+    for (int x = 1; x < 479; ++x) {
+      if (!is_outline(x, y)) continue;
+      ++outline;
+      EXPECT_EQ(black_and_white.PixelAt({x, y}), Colour::White);
+      for (const int dy : {-1, 0, 1}) {
+        for (const int dx : {-1, 0, 1}) {
+          if (in_colour.PixelAt({x + dx, y + dy}) == Colour::LightGreen) continue;
+          crossing += in_colour.PixelAt({x + dx, y + dy}) == Colour::White;
+          EXPECT_EQ(black_and_white.PixelAt({x + dx, y + dy}), Colour::Black) << x << "," << y;
+        }
+      }
+    }
+  }
+  EXPECT_GT(outline, 100);
+  EXPECT_GT(crossing, 0) << "the outline crosses the data";
 }
 
 class WalkThroughTest : public SiteTest {

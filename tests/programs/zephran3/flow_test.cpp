@@ -7,9 +7,11 @@ namespace korvane::test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 
 class StrainModelling : public testing::Test {
  protected:
@@ -75,7 +77,7 @@ TEST_F(StrainModelling, DrawsEachCurveByItselfFirstLnPAndThenT) {
   Model("1 2 .1 1 0 1 1 1");  // ln P reaches 0.04 and 0.298 at the pixel column 542
   EXPECT_EQ(suite.Row(2),
             "ln P     PASSIVE MODEL , PURE SHEAR UNIAXIAL SHORTENING    FILE: ANIMODEL");
-  EXPECT_EQ(suite.Row(5), " .4");
+  EXPECT_THAT(suite.Labels(), ElementsAre(" 0", " .2", " .4"));
   EXPECT_EQ(suite.Row(24),
             "      0                              .5                            1       ln S");
   EXPECT_TRUE(IsDrawn(542, 284) && IsDrawn(542, 117));
@@ -83,8 +85,11 @@ TEST_F(StrainModelling, DrawsEachCurveByItselfFirstLnPAndThenT) {
   EXPECT_FALSE(IsDrawn(421, 248)) << "and is not joined to the end of the first";
 
   suite.Type(" ");
-  EXPECT_THAT((std::array{suite.Row(5), suite.Row(14), suite.Row(23)}),
-              ElementsAre(" 1", " 0", "-1"));
+  EXPECT_THAT(suite.Labels(), ElementsAre("-1", " 0", " 1"));
+  EXPECT_THAT(RowsWithColour(suite.Shown(), Colour::White, 62), ElementsAre(52, 181, 310));
+  EXPECT_THAT(LetteringMiddlesOf(suite.Shown()),
+              ElementsAre(DoubleNear(310, 1), DoubleNear(181, 1), DoubleNear(52, 1)))
+      << "each number of T stands level with its tick";
   EXPECT_EQ(CountPixels(suite.Shown(), Colour::White, {70, 30, 639, 300}), 542 - 300 + 1);
   EXPECT_TRUE(IsDrawn(300, 52) && IsDrawn(542, 52));
   EXPECT_EQ(suite.Type(" ").Shown().Mode(), ScreenMode::Text);
@@ -139,6 +144,9 @@ TEST_F(StrainModelling, RotatesGrainsOfEveryKindInBothStrains) {
     EXPECT_EQ(ModelFile().at(2), last_row);
     EXPECT_THAT(JoinLines(Printout()), EndsWith(end_of_printout));
   }
+  // The last case is simple shear, whose strain is gamma.
+  EXPECT_EQ(ModelFile().at(0), "  gamma   lnP1     T1 ");
+  EXPECT_THAT(Printout(), IsSupersetOf({" gamma   lnP1   ", " gamma     T1   "}));
   EXPECT_THAT(suite.Answer("1").Row(24), EndsWith("150    gamma"));
 }
 
