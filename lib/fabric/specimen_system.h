@@ -15,7 +15,7 @@ bool IsNotTurned(const AmsSpecimenRecord& record);
 
 /// The line that goes with the name of a coordinate system when some of its specimens are not
 /// turned, such as "10 not turned (SS)"; none when there are none.
-std::optional<std::string> NotTurnedNote(std::size_t count);
+std::optional<std::string> NotTurnedNote(std::ptrdiff_t count);
 std::optional<std::string> NotTurnedNote(std::span<const AmsSpecimenRecord> specimens);
 
 }  // namespace korvane
