@@ -201,6 +201,27 @@ TEST(Orientation, AFileWithoutLettersIsSeenBeforeTheMenuReturns) {
   EXPECT_THAT(suite.TakePauses().at(0).Text(), HasSubstr("LINEATION MG in geo"));
 }
 
+// SS marks a tensor that is still in specimen coordinates; it holds no foliation or lineation.
+TEST(Orientation, CountsTheSpecimensThatAreNotTurnedUnderTheTitle) {
+  FoldSite suite;
+  const std::array<FabricSet, 2> marker = {FabricSet{kSpecimenSystem}};
+  AmsSpecimenRecord defective = Specimen("D3", {1.1, 1, 0.9}, {0, 0}, {0, 90}, marker);
+  defective.norming_factor = 0;
+  suite.folder.Write("S.RAN", AmsBytes({Specimen("D1", {1.1, 1, 0.9}, {0, 0}, {0, 90}, marker),
+                                        Specimen("D2", {1.1, 1, 0.9}, {0, 0}, {0, 90}, marker),
+                                        defective, Specimen("D4", {1.1, 1, 0.9})}));
+  suite.StartOn("faskor3", "S.RAN", kScreen);
+  EXPECT_THAT(
+      suite.Rows(),
+      testing::ElementsAre("", HasSubstr("CALCULATION OF ORIENTATION TENSOR"), " 2 not turned (SS)",
+                           "", StartsWith(" FOLIATION MG in geo  [N = 3 ]"), testing::_, testing::_,
+                           "", StartsWith(" LINEATION MG in geo  [N = 3 ]"), testing::_, testing::_,
+                           "", " Press ENTER to Continue?"));
+  EXPECT_EQ(suite.Press(Key::Enter).Program(), "korvane3") << "no letters, so no codes";
+  EXPECT_EQ(suite.StartOn("faskor3", "S.RAN", kPrinter).folder.Lines("printer.txt").at(2),
+            "    2 not turned (SS)");
+}
+
 TEST(Orientation, AnEmptyFileIsDeniedAndNothingIsPrinted) {
   FoldSite suite;
   suite.folder.Write("S.RAN", AmsBytes({}));
