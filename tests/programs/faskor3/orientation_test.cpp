@@ -204,12 +204,7 @@ TEST(Orientation, AFileWithoutLettersIsSeenBeforeTheMenuReturns) {
 // SS marks a tensor that is still in specimen coordinates; it holds no foliation or lineation.
 TEST(Orientation, CountsTheSpecimensThatAreNotTurnedUnderTheTitle) {
   FoldSite suite;
-  const std::array<FabricSet, 2> marker = {FabricSet{kSpecimenSystem}};
-  AmsSpecimenRecord defective = Specimen("D3", {1.1, 1, 0.9}, {0, 0}, {0, 90}, marker);
-  defective.norming_factor = 0;
-  suite.folder.Write("S.RAN", AmsBytes({Specimen("D1", {1.1, 1, 0.9}, {0, 0}, {0, 90}, marker),
-                                        Specimen("D2", {1.1, 1, 0.9}, {0, 0}, {0, 90}, marker),
-                                        defective, Specimen("D4", {1.1, 1, 0.9})}));
+  suite.folder.Write("S.RAN", AmsBytes(PartlyTurnedSpecimens()));
   suite.StartOn("faskor3", "S.RAN", kScreen);
   EXPECT_THAT(
       suite.Rows(),

@@ -115,11 +115,8 @@ TEST(Outprint, IsPrinted) {
 // SS marks a tensor that is still in specimen coordinates, so GEOGRAPHIC is not quite that.
 TEST(Outprint, CountsTheSpecimensThatAreNotTurnedUnderTheNameOfTheSystem) {
   FoldSite suite;
-  suite.folder.Write(
-      "S.RAN",
-      AmsBytes({Specimen("D1", {1.1, 1, 0.9}, {0, 0}, {0, 90}, {FabricSet{kSpecimenSystem}}),
-                Specimen("D2", {1.1, 1, 0.9})}));
-  const std::string note = Blanks(20) + "1 not turned (SS)";
+  suite.folder.Write("S.RAN", AmsBytes(PartlyTurnedSpecimens()));
+  const std::string note = Blanks(20) + "2 not turned (SS)";
   EXPECT_EQ(suite.StartOn("lustro3", "S.RAN", 1).Row(4),
             "   Km [SI]          GEOGRAPHIC           PALEO              TECTO");
   EXPECT_EQ(suite.Row(5), note);

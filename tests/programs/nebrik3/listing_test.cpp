@@ -56,19 +56,15 @@ TEST(Listing, NamesTheDefectiveSpecimenAndShowsTheRestOnOnePage) {
 // SS marks a tensor that is still in specimen coordinates, so the mean tensor is not in GEO.
 TEST(Listing, CountsTheSpecimensThatAreNotTurnedUnderTheRowOfGeo) {
   FoldSite suite;
-  const std::array<FabricSet, 2> marker = {FabricSet{kSpecimenSystem}};
-  AmsSpecimenRecord defective = Specimen("D3", {1.1, 1, 0.9}, {0, 0}, {0, 90}, marker);
-  defective.norming_factor = 0;
-  suite.folder.Write("S.RAN", AmsBytes({Specimen("D1", {1.1, 1, 0.9}, {0, 0}, {0, 90}, marker),
-                                        defective, Specimen("D2", {1.1, 1, 0.9})}));
+  suite.folder.Write("S.RAN", AmsBytes(PartlyTurnedSpecimens()));
   suite.StartOn("nebrik3", "S.RAN", kScreen);
   EXPECT_THAT(suite.Row(21), StartsWith(" GEO  "));
-  EXPECT_EQ(suite.Row(22), " 1 not turned (SS)");
+  EXPECT_EQ(suite.Row(22), " 2 not turned (SS)");
   EXPECT_THAT(suite.Row(23), HasSubstr("ESC (End of Viewing)"));
   const std::vector<std::string> lines =
       suite.Press(Key::Escape).StartOn("nebrik3", "S.RAN", kDisk).folder.Lines("S.LIF");
-  EXPECT_THAT(lines, testing::Contains(StartsWith("GEO [N = 2 ]")));
-  EXPECT_EQ(lines.back(), "1 not turned (SS)");
+  EXPECT_THAT(lines, testing::Contains(StartsWith("GEO [N = 3 ]")));
+  EXPECT_EQ(lines.back(), "2 not turned (SS)");
 }
 
 TEST(Listing, IsPrintedWholeOrAsStatistics) {
