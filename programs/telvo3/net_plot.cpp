@@ -46,7 +46,12 @@ void NetPlot::DrawStereonetFrame(Colour lines, Colour background) const {
   graphics_.Circle({0, 0}, 1, lines);
   DrawTitles(lines);
   DrawTicks(lines);
-  if (note_) lettering_.Draw({-1, 0.85}, *note_, lines);
+  if (note_) {
+    // A smaller face keeps it clear of the circle.
+    lettering_.SelectFace(5);
+    lettering_.Draw({-1, 0.88}, *note_, lines);
+    lettering_.SelectFace(2);
+  }
 }
 
 void NetPlot::PlotSpecimen(const Specimen& specimen, Colour colour) const {
