@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fabric/specimen_system.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -13,6 +14,7 @@ std::vector<LetterCount> CountLetters(std::span<const AmsSpecimenRecord> specime
   std::vector<LetterCount> letters;
   for (const std::size_t set : {0, 1}) {
     for (const AmsSpecimenRecord& record : specimens) {
+      if (set == 0 && IsNotTurned(record)) continue;
       const char letter = record.fabric[set].code.*kind;
       if (letter == StructureCode::kNone) continue;
       auto known = std::ranges::find(letters, letter, &LetterCount::letter);

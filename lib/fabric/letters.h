@@ -21,7 +21,7 @@ struct LetterCount {
 };
 
 /// Each list is in the order of first appearance, all first sets before the second ones. "0" is no
-/// letter; a blank is one.
+/// letter; a blank is one. The marker SS of a specimen that is not turned is none either.
 struct StructureLetters {
   std::vector<LetterCount> foliations;
   std::vector<LetterCount> lineations;

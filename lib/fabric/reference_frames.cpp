@@ -1,6 +1,7 @@
 #include "fabric/reference_frames.h"
 
 #include "anisotropy/rotation.h"
+#include "fabric/specimen_system.h"
 
 namespace korvane {
 namespace {
@@ -39,7 +40,7 @@ std::optional<FabricSet> FindFabricSet(const AmsSpecimenRecord& record, char Str
                                        char letter) {
   const auto& [first, second] = record.fabric;
   if (second.code.*kind == letter) return second;
-  if (first.code.*kind == letter) return first;
+  if (first.code.*kind == letter && !IsNotTurned(record)) return first;
   return std::nullopt;
 }
 

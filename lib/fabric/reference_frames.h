@@ -32,7 +32,7 @@ std::optional<Plane> FoliationOf(const FabricSet& set);
 std::optional<Direction> LineationOf(const FabricSet& set);
 
 /// The set of a specimen whose foliation or lineation (`kind`) has this letter, whatever its
-/// angles.
+/// angles. The marker SS of a specimen that is not turned is no set.
 std::optional<FabricSet> FindFabricSet(const AmsSpecimenRecord& record, char StructureCode::*kind,
                                        char letter);
 

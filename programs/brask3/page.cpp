@@ -5,6 +5,7 @@
 #include <string>
 
 #include "anisotropy/engineering.h"
+#include "fabric/specimen_system.h"
 #include "net/equal_area.h"
 #include "text/numbers.h"
 
@@ -116,6 +117,11 @@ void DrawParameterPlots(Platform& platform, const QuickViewTable& table, std::st
 void DrawNets(Platform& platform, const QuickViewTable& table) {
   Graphics& graphics = platform.graphics;
   DrawNet(platform, kGeographicNet, "GEO");
+  // Under the name there is no room beside the circle.
+  if (const auto note =
+          NotTurnedNote(std::ranges::count_if(table.rows, &QuickViewRow::not_turned))) {
+    platform.lettering.Draw({kGeographicNet.centre.x - kGeographicNet.radius, 5}, *note);
+  }
   for (const QuickViewRow& row : table.rows) {
     DrawAxes(graphics, kGeographicNet, row.geographic);
     if (row.foliation_pole) graphics.Circle(kGeographicNet.PlaceOf(*row.foliation_pole), 2);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fabric/reference_frames.h"
+#include "fabric/specimen_system.h"
 #include "text/numbers.h"
 
 namespace korvane::brask3 {
@@ -49,7 +50,7 @@ std::optional<QuickViewRow> ComputeRow(const AmsSpecimenRecord& record, ShapePar
   }
 
   QuickViewRow row{static_cast<float>(mean), static_cast<float>(degree),
-                   static_cast<float>(shape_value), ExtremesOf(axes)};
+                   static_cast<float>(shape_value), ExtremesOf(axes), IsNotTurned(record)};
   if (const std::optional<ReferenceFrame> frame = FrameOfFirstCode(record)) {
     row.palaeogeographic = ExtremesOf(axes.Rotated(frame->ToPalaeogeographic()));
     row.foliation_pole = frame->plane.Pole();

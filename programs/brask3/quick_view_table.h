@@ -25,6 +25,7 @@ struct QuickViewRow {
   float degree = 0;  ///< P
   float shape = 0;   ///< T or U
   ExtremeAxes geographic;
+  bool not_turned = false;  ///< so "geographic" is in the specimen's own coordinates
   /// These three belong to the specimen's first fabric code, and need its foliation.
   std::optional<ExtremeAxes> palaeogeographic;
   std::optional<Direction> foliation_pole;

@@ -2,6 +2,7 @@
 
 #include "datafiles/handoff.h"
 #include "datafiles/screening.h"
+#include "fabric/specimen_system.h"
 #include "faskor3/direction_sets.h"
 #include "faskor3/report.h"
 
@@ -9,6 +10,13 @@ namespace korvane::faskor3 {
 namespace {
 
 constexpr std::array kElements = {Element::Foliation, Element::Lineation};
+
+/// Of the specimens that the blocks take.
+std::optional<std::string> NotTurnedNoteOf(Specimens specimens) {
+  return NotTurnedNote(std::ranges::count_if(specimens, [](const AmsSpecimenRecord& record) {
+    return !record.IsDefective() && IsNotTurned(record);
+  }));
+}
 
 void ReportGeographic(Report& report, Specimens specimens) {
   for (const Element element : kElements) {
@@ -55,7 +63,7 @@ void RunOrientationTensor(Platform& platform) {
 
   const StructureLetters letters = CollectStructureCodes(file.specimens);
   const bool has_fabric = !letters.foliations.empty();
-  Report report(platform, kind, chosen.BaseName());
+  Report report(platform, kind, chosen.BaseName(), NotTurnedNoteOf(file.specimens));
   ReportGeographic(report, file.specimens);
   if (kind == TensorOutputKind::Screen || !has_fabric) report.Hold();
   if (has_fabric) ReportFabric(report, file.specimens, letters);

@@ -21,9 +21,11 @@ struct Columns {
 constexpr Columns kScreenColumns{2, 1, 40, 69};
 constexpr Columns kPrinterColumns{5, 5, 45, 74};
 
-void WriteTitle(ColumnWriter& out, const Columns& columns, std::string_view base_name) {
+void WriteTitle(ColumnWriter& out, const Columns& columns, std::string_view base_name,
+                const std::optional<std::string>& note) {
   out.Line().Tab(columns.label).Write(Upper(base_name));
   out.WriteEndingAt(columns.title_end, "CALCULATION OF ORIENTATION TENSOR").Line();
+  if (note) out.Tab(columns.label).Line(*note);
 }
 
 std::string Formatted(std::string_view pattern, std::optional<float> value) {
@@ -57,13 +59,14 @@ void WriteBlock(ColumnWriter& out, const Columns& columns, std::string_view labe
 
 }  // namespace
 
-Report::Report(Platform& platform, TensorOutputKind kind, std::string_view base_name)
+Report::Report(Platform& platform, TensorOutputKind kind, std::string_view base_name,
+               const std::optional<std::string>& note)
     : platform_(platform), kind_(kind) {
   TextReport title;
-  WriteTitle(title, kScreenColumns, base_name);
+  WriteTitle(title, kScreenColumns, base_name, note);
   platform_.console.Clear();
   Show(title, kRowsToHold);
-  WriteTitle(printout_, kPrinterColumns, base_name);
+  WriteTitle(printout_, kPrinterColumns, base_name, note);
 }
 
 void Report::AddBlock(Element element, std::string_view set_name, const OrientationTensor& tensor) {

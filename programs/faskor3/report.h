@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,8 +17,9 @@ enum class TensorOutputKind { Screen = 1, ScreenAndPrinter };
 /// before anything leaves it that the user has had no time to read.
 class Report {
  public:
-  /// Starts with the title, on a cleared screen.
-  Report(Platform& platform, TensorOutputKind kind, std::string_view base_name);
+  /// Starts with the title, on a cleared screen. A note goes under it.
+  Report(Platform& platform, TensorOutputKind kind, std::string_view base_name,
+         const std::optional<std::string>& note);
 
   /// Adds the block of one set of directions. Its name follows "FOLIATION" or "LINEATION".
   void AddBlock(Element element, std::string_view set_name, const OrientationTensor& tensor);

@@ -23,6 +23,7 @@ void ShowInPanel(Console& console, int row, std::string_view text) {
 }
 
 void ShowHeading(Console& console, const ElementDirections& element) {
+  if (element.note) ShowInPanel(console, 1, *element.note);
   ShowInPanel(console, 2, element.file_name);
   ShowInPanel(console, 3, element.label);
   ShowInPanel(console, 4, "N =" + StandardNumber(static_cast<double>(element.directions.size())));

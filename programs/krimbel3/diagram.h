@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct ElementDirections {
   std::string file_name;
   std::string label;
   std::vector<Direction> directions;  ///< at least one
+  std::optional<std::string> note;    ///< over the heading
 };
 
 /// Asks for the smoothing factor, scans the net into "scratch.aaa", colours it in bands and offers

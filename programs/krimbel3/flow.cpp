@@ -1,6 +1,7 @@
 #include "krimbel3/flow.h"
 
 #include "datafiles/handoff.h"
+#include "fabric/specimen_system.h"
 #include "krimbel3/diagram.h"
 #include "krimbel3/elements.h"
 #include "menus/vertical_menus.h"
@@ -31,19 +32,22 @@ FabricElement ChooseElement(Console& console, std::span<const AmsSpecimenRecord>
   return menu[ChooseEntry(console, {"Select Fabric Element to be Contoured"}, entries) - 1];
 }
 
-std::vector<Direction> CollectDirections(Console& console,
-                                         std::span<const AmsSpecimenRecord> specimens,
-                                         const FabricElement& element) {
-  std::vector<Direction> directions;
+ElementDirections CollectDirections(Console& console, std::string_view file_name,
+                                    std::span<const AmsSpecimenRecord> specimens,
+                                    const FabricElement& element) {
+  ElementDirections collected{std::string(file_name), element.label, {}, {}};
+  std::ptrdiff_t not_turned = 0;
   console.At(22, 1).Write("CALCULATE, n =");
   for (const AmsSpecimenRecord& record : specimens) {
     const std::optional<Direction> direction = ElementDirection(record, element);
     if (!direction) continue;
-    directions.push_back(*direction);
-    console.At(22, 15).Write(StandardNumber(static_cast<double>(directions.size())));
+    collected.directions.push_back(*direction);
+    if (IsNotTurned(record)) ++not_turned;
+    console.At(22, 15).Write(StandardNumber(static_cast<double>(collected.directions.size())));
     console.ShowProgress();
   }
-  return directions;
+  collected.note = NotTurnedNote(not_turned);
+  return collected;
 }
 
 void DenyWithoutDirections(Console& console, const FabricElement& element) {
@@ -58,9 +62,10 @@ void RunContourDiagram(Platform& platform) {
   const SelectedFileHandoff handoff = ReadFileHandoff(platform.files);
   const StandardAmsFile file = ReadAmsFile(platform.files, handoff.Path());
   const FabricElement element = ChooseElement(console, file.specimens);
-  const std::vector<Direction> directions = CollectDirections(console, file.specimens, element);
-  if (directions.empty()) return DenyWithoutDirections(console, element);
-  ContourFabricElement(platform, {handoff.file_name, element.label, directions});
+  const ElementDirections collected =
+      CollectDirections(console, handoff.file_name, file.specimens, element);
+  if (collected.directions.empty()) return DenyWithoutDirections(console, element);
+  ContourFabricElement(platform, collected);
   console.WaitKey();
   console.SetMode(ScreenMode::Text);
 }

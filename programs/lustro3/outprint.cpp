@@ -1,6 +1,7 @@
 #include "lustro3/outprint.h"
 
 #include "anisotropy/engineering.h"
+#include "fabric/specimen_system.h"
 #include "menus/paged_window.h"
 #include "text/numbers.h"
 
@@ -34,7 +35,10 @@ void WriteTitle(ColumnWriter& out, const Source& source, const TitleLayout& layo
   }
   out.Line().Tab(layout.symbol_column).Write(kind.symbol).Write(" ").Write(kind.unit);
   out.Tab(21).Write("GEOGRAPHIC").Tab(layout.palaeo_column).Write("PALEO");
-  out.Tab(layout.tectonic_column).Line("TECTO").Line();
+  out.Tab(layout.tectonic_column).Line("TECTO");
+  // The line that parts the title from the blocks has room for it.
+  if (const auto note = NotTurnedNote(source.specimens)) out.Tab(21).Write(*note);
+  out.Line();
 }
 
 using Angle = double Direction::*;

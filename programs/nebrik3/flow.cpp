@@ -2,6 +2,7 @@
 
 #include "datafiles/handoff.h"
 #include "datafiles/screening.h"
+#include "fabric/specimen_system.h"
 #include "nebrik3/listing.h"
 #include "platform/paths.h"
 
@@ -35,8 +36,9 @@ void RunFactorListing(Platform& platform) {
   const StandardAmsFile file = ReadAmsFile(platform.files, chosen.Path());
   if (file.specimens.empty()) return DenyEmptyFile(console);
 
+  const std::vector<AmsSpecimenRecord> usable = UsableSpecimens(console, file.specimens);
   const FactorListing listing{chosen.BaseName(), chosen.Kind(), selection,
-                              TabulateFactors(UsableSpecimens(console, file.specimens), selection)};
+                              TabulateFactors(usable, selection), NotTurnedNote(usable)};
   const Extent extent = kind < StatisticsOnPrinter ? Extent::Whole : Extent::StatisticsOnly;
   switch (kind) {
     case Screen: return BrowseFactorListing(console, listing);

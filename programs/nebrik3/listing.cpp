@@ -53,6 +53,7 @@ class TableWriter {
     out_.Line();
     Label(mean_tensor_label);
     Factors(listing_.table.mean_tensor);
+    if (listing_.system_note) Label(*listing_.system_note).Line();
   }
 
  private:

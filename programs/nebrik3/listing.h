@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "datafiles/data_kind.h"
@@ -14,6 +15,7 @@ struct FactorListing {
   DataKind data_kind;
   FactorSelection selection;
   FactorTable table;
+  std::optional<std::string> system_note;  ///< under the row of GEO
 };
 
 enum class Extent { Whole, StatisticsOnly };

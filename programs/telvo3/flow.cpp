@@ -105,7 +105,8 @@ NextStep Analyse(Platform& platform, const Task& task, const PlottingOptions& op
   };
   platform.WriteAside(write_scratch_files);
 
-  const NetPlot plot(platform, title, options, task.symbols);
+  const std::optional<std::string> note = NotTurnedNote(specimens);
+  const NetPlot plot(platform, title, note, options, task.symbols);
   plot.ShowSpecimens(specimens);
   const std::optional<StatisticsResultTable> results =
       ComputeOrDeny(console, task.method, options, TensorsOf(specimens), random);
@@ -121,7 +122,7 @@ NextStep Analyse(Platform& platform, const Task& task, const PlottingOptions& op
   plot.ShowSpecimens(specimens);
   if (results && options.regions) {
     plot.DrawMeanAxes(task.method, *results, kInBlackAndWhite);
-    const Report report{title,    options.system.name, specimens.size(), task.method,
+    const Report report{title,    options.system.name, note, specimens.size(), task.method,
                         *results, task.factors};
     ShowResultTable(console, report);
     platform.WriteAside([&] { WriteStatisticsReportFile(platform.files, path, report); });

@@ -31,11 +31,12 @@ bool IsAmong(const std::string& letters, char letter) {
 
 }  // namespace
 
-NetPlot::NetPlot(Platform& platform, std::string title, const PlottingOptions& options,
-                 const SymbolTable& symbols)
+NetPlot::NetPlot(Platform& platform, std::string title, std::optional<std::string> note,
+                 const PlottingOptions& options, const SymbolTable& symbols)
     : graphics_(platform.graphics),
       lettering_(platform.lettering),
       title_(std::move(title)),
+      note_(std::move(note)),
       options_(options),
       symbols_(symbols) {}
 
@@ -47,6 +48,12 @@ void NetPlot::DrawStereonetFrame(Colour lines, Colour background) const {
   graphics_.Circle({0, 0}, 1, lines);
   DrawTitles(lines);
   DrawTicks(lines);
+  if (note_) {
+    // A smaller face keeps it clear of the circle.
+    lettering_.SelectFace(5);
+    lettering_.Draw({-1, 0.88}, *note_, lines);
+    lettering_.SelectFace(2);
+  }
 }
 
 void NetPlot::PlotSpecimen(const Specimen& specimen, Colour colour) const {

@@ -25,8 +25,9 @@ struct MeanStyle {
 /// The equal-area net of one selection. It draws only what the options ask for.
 class NetPlot {
  public:
-  NetPlot(Platform& platform, std::string title, const PlottingOptions& options,
-          const SymbolTable& symbols);
+  /// The note goes under the name of the system.
+  NetPlot(Platform& platform, std::string title, std::optional<std::string> note,
+          const PlottingOptions& options, const SymbolTable& symbols);
 
   /// An empty net with its titles, over whatever its square held. The rest of the screen stays.
   void DrawStereonetFrame(Colour lines, Colour background) const;
@@ -54,6 +55,7 @@ class NetPlot {
   Graphics& graphics_;
   Lettering& lettering_;
   std::string title_;
+  std::optional<std::string> note_;
   const PlottingOptions& options_;
   const SymbolTable& symbols_;
 };

@@ -149,6 +149,7 @@ void WriteStatisticsReportFile(const Files& files, std::string_view data_path,
   TextReport out;
   out.Write("File Name             ").Line(report.title);
   out.Write("Coordinate System     ").Line(report.system_name);
+  if (report.system_note) out.Write(Blanks(22)).Line(*report.system_note);
   out.Write("Number of Specimens  ").Line(figures.count);
   out.Write("Statistics Used       ").Line(NameOf(report.method)).Line();
   out.Write(Blanks(20)).Line(kAxisHeading);

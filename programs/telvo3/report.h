@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "anisotropy/factor_selection.h"
@@ -13,6 +14,7 @@ namespace korvane::telvo3 {
 struct Report {
   std::string title;
   std::string system_name;
+  std::optional<std::string> system_note;  ///< under the name of the system
   std::size_t specimen_count = 0;
   Method method = Method::Dravost;
   StatisticsResultTable results;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "fabric/reference_frames.h"
+#include "fabric/specimen_system.h"
 
 namespace korvane::telvo3 {
 namespace {
@@ -38,6 +39,10 @@ std::vector<Matrix3> TensorsOf(std::span<const Specimen> specimens) {
   std::vector<Matrix3> tensors(specimens.size());
   std::ranges::transform(specimens, tensors.begin(), &Specimen::tensor);
   return tensors;
+}
+
+std::optional<std::string> NotTurnedNote(std::span<const Specimen> specimens) {
+  return korvane::NotTurnedNote(std::ranges::count_if(specimens, IsNotTurned, &Specimen::record));
 }
 
 }  // namespace korvane::telvo3

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -41,5 +42,8 @@ std::vector<Specimen> SelectSpecimens(std::span<const AmsSpecimenRecord> records
                                       const CoordinateSystem& system);
 
 std::vector<Matrix3> TensorsOf(std::span<const Specimen> specimens);
+
+/// The line under the name of the system when some of the specimens are not turned.
+std::optional<std::string> NotTurnedNote(std::span<const Specimen> specimens);
 
 }  // namespace korvane::telvo3

@@ -25,6 +25,16 @@ AmsSpecimenRecord OverturnedSpecimen() {
                   {{{{'B', '0'}, 90, 120}}});
 }
 
+std::vector<AmsSpecimenRecord> PartlyTurnedSpecimens() {
+  std::vector<AmsSpecimenRecord> specimens;
+  for (const std::string_view name : {"D1", "D2", "D3", "D4"}) {
+    specimens.push_back(Specimen(name, {1.1, 1, 0.9}, {0, 0}, {0, 90}, {{{kSpecimenSystem}}}));
+  }
+  specimens[2].norming_factor = 0;
+  specimens[3].fabric = {};
+  return specimens;
+}
+
 std::string AmsBytes(const std::vector<AmsSpecimenRecord>& specimens) {
   return EncodeAmsFile({.specimens = specimens});
 }

@@ -23,6 +23,10 @@ AmsSpecimenRecord IsotropicSpecimen(std::string_view name);
 /// 220/70; levelled the short way it comes out at 140/20.
 AmsSpecimenRecord OverturnedSpecimen();
 
+/// D1 and D2 still in specimen coordinates (SS), D3 as well but defective, and D4 turned, without
+/// fabric. All have the principal values 1.1, 1 and 0.9, with K1 north and K3 down.
+std::vector<AmsSpecimenRecord> PartlyTurnedSpecimens();
+
 /// The bytes of a standard AMS data file with these specimens.
 std::string AmsBytes(const std::vector<AmsSpecimenRecord>& specimens);
 

@@ -2,6 +2,7 @@
 
 #include "fabric/letters.h"
 #include "fabric/reference_frames.h"
+#include "fabric/specimen_system.h"
 #include "support/specimens.h"
 
 namespace korvane {
@@ -56,6 +57,25 @@ TEST(Letters, AreListedFirstSetsFirstWithTheirCountsAndDescriptions) {
             " B    Bedding                 2         L    Lineation                1 \r\n"
             " C                            1 \r\n"
             " S                            1 \r\n");
+}
+
+// SS in the first set marks a tensor in specimen coordinates; elsewhere the letters are fabric.
+TEST(SpecimenSystem, TheMarkerIsNoFabricButIsCountedForTheNote) {
+  const std::vector<AmsSpecimenRecord> specimens = {
+      With({kSpecimenSystem}), With({kSpecimenSystem}, {{'B', 'L'}, 10, 20, 30, 40}),
+      With({{'B', '0'}, 50, 60}, {kSpecimenSystem, 70, 80, 90, 10}), With({kNoFabric})};
+  const StructureLetters letters = CollectStructureCodes(specimens);
+  EXPECT_THAT(letters.foliations, testing::ElementsAre(LetterCount{'B', 2}, LetterCount{'S', 1}));
+  EXPECT_THAT(letters.lineations, testing::ElementsAre(LetterCount{'L', 1}, LetterCount{'S', 1}));
+
+  EXPECT_FALSE(FindFabricSet(specimens[0], &StructureCode::foliation, 'S'));
+  EXPECT_FALSE(FindFabricSet(specimens[1], &StructureCode::lineation, 'S'));
+  EXPECT_EQ(FindFoliation(specimens[1], 'B'), (Plane{10, 20}));
+  EXPECT_EQ(FindFoliation(specimens[2], 'S'), (Plane{70, 80}));
+  EXPECT_FALSE(FindReferenceFrame(specimens[0], "SS"));
+
+  EXPECT_EQ(NotTurnedNote(specimens), "2 not turned (SS)");
+  EXPECT_EQ(NotTurnedNote(std::span(specimens).subspan(2)), std::nullopt);
 }
 
 }  // namespace

@@ -65,6 +65,19 @@ TEST_F(QuickView, DrawsBothNetsWithTheFabricOfTheFirstCode) {
   EXPECT_EQ(MarkerAt(550, 290), 0) << "B has no place on this net";
 }
 
+// SS marks a tensor that is still in specimen coordinates, so the fabric set holds nothing.
+TEST_F(QuickView, CountsTheSpecimensThatAreNotTurnedOverTheNameOfTheNet) {
+  const FabricSet beds{{'B', 'L'}, 0, 60, 135, 0};
+  Start({Specimen("A", {1.1, 1, 0.9}, {180, 60}, {0, 30}, {beds}),
+         Specimen("B", {1.1, 1, 0.9}, {45, 30}, {225, 60}, {FabricSet{kSpecimenSystem}}),
+         Specimen("C", {1.1, 1, 0.9}, {45, 30}, {225, 60}, {FabricSet{kSpecimenSystem}})},
+        "SITE.EDT");
+  EXPECT_THAT(suite.Labels(), ElementsAre("GEO", "2 not turned (SS)", "PA1"));
+  Start({Specimen("A", {1.1, 1, 0.9}, {180, 60}, {0, 30}, {FabricSet{kSpecimenSystem}})},
+        "SITE.EDT");
+  EXPECT_THAT(suite.Labels(), ElementsAre("GEO", "1 not turned (SS)"));
+}
+
 TEST_F(QuickView, LeavesOutWhatItCannotCompute) {
   AmsSpecimenRecord damaged = Specimen("DAMAGED", {1.1, 1, 0.9});
   damaged.tensor[3] = NAN;

@@ -201,6 +201,22 @@ TEST(Orientation, AFileWithoutLettersIsSeenBeforeTheMenuReturns) {
   EXPECT_THAT(suite.TakePauses().at(0).Text(), HasSubstr("LINEATION MG in geo"));
 }
 
+// SS marks a tensor that is still in specimen coordinates; it holds no foliation or lineation.
+TEST(Orientation, CountsTheSpecimensThatAreNotTurnedUnderTheTitle) {
+  FoldSite suite;
+  suite.folder.Write("S.RAN", AmsBytes(PartlyTurnedSpecimens()));
+  suite.StartOn("faskor3", "S.RAN", kScreen);
+  EXPECT_THAT(
+      suite.Rows(),
+      testing::ElementsAre("", HasSubstr("CALCULATION OF ORIENTATION TENSOR"), " 2 not turned (SS)",
+                           "", StartsWith(" FOLIATION MG in geo  [N = 3 ]"), testing::_, testing::_,
+                           "", StartsWith(" LINEATION MG in geo  [N = 3 ]"), testing::_, testing::_,
+                           "", " Press ENTER to Continue?"));
+  EXPECT_EQ(suite.Press(Key::Enter).Program(), "korvane3") << "no letters, so no codes";
+  EXPECT_EQ(suite.StartOn("faskor3", "S.RAN", kPrinter).folder.Lines("printer.txt").at(2),
+            "    2 not turned (SS)");
+}
+
 TEST(Orientation, AnEmptyFileIsDeniedAndNothingIsPrinted) {
   FoldSite suite;
   suite.folder.Write("S.RAN", AmsBytes({}));

@@ -81,5 +81,13 @@ TEST(PlotValues, TheAngleIsToTheSecondSetWithTheLetter) {
   }
 }
 
+// SS in the first set marks a tensor that is still in specimen coordinates, not a schistosity.
+TEST(PlotValues, TheMarkerOfASpecimenThatIsNotTurnedIsNoFoliation) {
+  const AmsSpecimenRecord record =
+      Specimen("S", {1.1, 1, 0.9}, {0, 0}, {90, 70}, {FabricSet{kSpecimenSystem}});
+  const PlotRequest request{FindPlotKind(14).value(), 1e-6, "S"};
+  EXPECT_TRUE(std::holds_alternative<Omission>(ComputeSpecimenPlotValues(record, request)));
+}
+
 }  // namespace
 }  // namespace korvane::gundra3

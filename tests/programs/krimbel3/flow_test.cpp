@@ -76,6 +76,33 @@ TEST(ContourDiagram, OverlaysAnUpwardPoleAsItsOpposite) {
   EXPECT_GT(CountPixels(suite.Answer("y").Shown(), Colour::Black, around), 12);
 }
 
+// SS marks a tensor that is still in specimen coordinates; it offers no schistosity.
+TEST(ContourDiagram, CountsTheSpecimensThatAreNotTurnedOverTheHeading) {
+  Suite suite;
+  suite.folder.Write(
+      "SITE.RAN",
+      AmsBytes({Specimen("A", {1.1, 1, 0.9}, {0, 0}, {0, 90}, {FabricSet{kSpecimenSystem}}),
+                Specimen("B", {1.1, 1, 0.9}, {0, 0}, {0, 90}, {{{{'B', '0'}, 10, 20}}})}));
+  suite.StartOn("krimbel3", "SITE.RAN");
+  EXPECT_THAT(suite.Rows(),
+              ElementsAre("", " Foliations   Lineations", "", " B", "",
+                          "Code for the First Mesoscopic Foliation and Lineation", "?"));
+  EXPECT_THAT(TrimmedRows(suite.Answer("").Shown()),
+              ElementsAre("Select Fabric Element to be Contoured", "", "", HasSubstr("in GEO"),
+                          HasSubstr("in GEO"), HasSubstr("in GEO"),
+                          "[4]  Mesoscopic Foliation Pole        B"));
+  EXPECT_THAT(TrimmedRows(suite.Choose("Magnetic Lineation").Shown()),
+              ElementsAre("1 not turned (SS)", "SITE.RAN", "ML in GEO", "N = 2", "Smoothing Factor",
+                          "(1 to 70)?"));
+  suite.Answer("2");
+  EXPECT_EQ(suite.Row(1), Blanks(59) + "1 not turned (SS)");
+  EXPECT_EQ(suite.Answer("n").Press(Key::Enter).Program(), "korvane3");
+
+  // The marker holds no foliation, so no such specimen has a pole.
+  suite.StartOn("krimbel3", "SITE.RAN").Answer("").Choose("Mesoscopic Foliation Pole");
+  EXPECT_THAT(TrimmedRows(suite.Shown()), IsSupersetOf({"", "Mes Fol B", "N = 1"}));
+}
+
 TEST(ContourDiagram, OffersTheSystemsOfTheTypedCodes) {
   Suite suite;
   Start(suite, {{{{'B', 'L'}, 10, 20, 30, 10}, {{'C', '0'}, 10, 20}}}).Answer("bl");

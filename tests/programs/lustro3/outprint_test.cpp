@@ -112,6 +112,24 @@ TEST(Outprint, IsPrinted) {
   EXPECT_EQ(suite.Press(Key::Enter).Program(), "korvane3");
 }
 
+// SS marks a tensor that is still in specimen coordinates, so GEOGRAPHIC is not quite that.
+TEST(Outprint, CountsTheSpecimensThatAreNotTurnedUnderTheNameOfTheSystem) {
+  FoldSite suite;
+  suite.folder.Write("S.RAN", AmsBytes(PartlyTurnedSpecimens()));
+  const std::string note = Blanks(20) + "2 not turned (SS)";
+  EXPECT_EQ(suite.StartOn("lustro3", "S.RAN", 1).Row(4),
+            "   Km [SI]          GEOGRAPHIC           PALEO              TECTO");
+  EXPECT_EQ(suite.Row(5), note);
+  EXPECT_EQ(suite.Row(7),
+            "  100.0E-06        0   90  180       -    -    -        -    -    -  SS");
+  EXPECT_EQ(
+      suite.Press(Key::Escape).StartOn("lustro3", "S.RAN", 2).folder.Lines("printer.txt").at(4),
+      Blanks(3) + note);
+  // The export asks for no codes, since the marker holds no fabric.
+  const std::string offer = suite.Type("\n").StartOn("lustro3", "S.RAN", 3).Text();
+  EXPECT_EQ(std::ranges::count(offer, '['), 16);
+}
+
 TEST(Outprint, TurnsAnOverturnedPlaneThroughItsWholeDip) {
   FoldSite suite;
   suite.folder.Write("S.RAN", AmsBytes({OverturnedSpecimen()}));

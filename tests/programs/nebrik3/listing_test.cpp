@@ -54,6 +54,20 @@ TEST(Listing, NamesTheDefectiveSpecimenAndShowsTheRestOnOnePage) {
   EXPECT_EQ(suite.Press(Key::Escape).Program(), "korvane3");
 }
 
+// SS marks a tensor that is still in specimen coordinates, so the mean tensor is not in GEO.
+TEST(Listing, CountsTheSpecimensThatAreNotTurnedUnderTheRowOfGeo) {
+  FoldSite suite;
+  suite.folder.Write("S.RAN", AmsBytes(PartlyTurnedSpecimens()));
+  suite.StartOn("nebrik3", "S.RAN", kScreen);
+  EXPECT_THAT(suite.Row(21), StartsWith(" GEO  "));
+  EXPECT_EQ(suite.Row(22), " 2 not turned (SS)");
+  EXPECT_THAT(suite.Row(23), HasSubstr("ESC (End of Viewing)"));
+  const std::vector<std::string> lines =
+      suite.Press(Key::Escape).StartOn("nebrik3", "S.RAN", kDisk).folder.Lines("S.LIF");
+  EXPECT_THAT(lines, testing::Contains(StartsWith("GEO [N = 3 ]")));
+  EXPECT_EQ(lines.back(), "2 not turned (SS)");
+}
+
 TEST(Listing, IsPrintedWholeOrAsStatistics) {
   FoldSite suite;
   suite.StartOn("nebrik3", "FOLD.RAN", 2);

@@ -203,6 +203,26 @@ TEST_F(FlowTest, CodesAndFabricLettersMakeTheOptions) {
                           "         X Stretching lineation                         Y"));
 }
 
+// SS marks a tensor that is still in specimen coordinates; it offers no schistosity.
+TEST_F(FlowTest, SpecimensThatAreNotTurnedAreCountedUnderTheSystemName) {
+  Records records = Site(6);
+  for (int i = 0; i < 4; ++i) records[i].fabric[0] = {kSpecimenSystem};
+  StartOn(records);
+  EXPECT_THAT(suite.Rows(),
+              ElementsAre("", HasSubstr("PLOTTING OPTIONS"), "",
+                          "      -> Geographic Coordinate System                   Y", "", "", "",
+                          "", "         Ellipses of Confidence                         Y",
+                          "         K1 Maximum Susceptibility Direction            Y",
+                          "         K2 Intermediate Susceptibility Direction       Y",
+                          "         K3 Minimum Susceptibility Direction            Y"));
+  EXPECT_THAT(suite.Press(Key::Insert).Labels(),
+              ElementsAre("N", "SITE", "GEO", "4 not turned (SS)"));
+  suite.Press(Key::Enter);
+  EXPECT_THAT(suite.folder.Lines("SITE.AS1"),
+              testing::IsSupersetOf(
+                  {"Coordinate System     GEO", "                      4 not turned (SS)"}));
+}
+
 TEST_F(FlowTest, OptionsNeedASystemAndAreRememberedEvenAfterEsc) {
   StartOn(Site(6)).Type("N").Press(Key::Insert);
   EXPECT_EQ(suite.TakeBeeps(), 1);
