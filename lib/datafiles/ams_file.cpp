@@ -70,12 +70,13 @@ StandardAmsFile DecodeAmsFile(std::string_view bytes) {
   file.fragment = bytes.substr(in_whole_records);
   if (in_whole_records == 0) return file;
   ByteReader reader(bytes.substr(0, in_whole_records));
-  const int counted = reader.Read<std::int16_t>() - 2;
+  const std::int16_t count = reader.Read<std::int16_t>();
   file.header = {Locality::Decode(reader), reader.Read<decltype(file.header.spare)>()};
   while (!reader.AtEnd()) {
-    (std::ssize(file.specimens) < counted ? file.specimens : file.uncounted)
+    (std::ssize(file.specimens) < count - 2 ? file.specimens : file.uncounted)
         .push_back(DecodeSpecimen(reader));
   }
+  if (count != std::ssize(file.specimens) + 2) file.false_count = std::to_string(count);
   return file;
 }
 

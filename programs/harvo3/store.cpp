@@ -68,10 +68,10 @@ void StoreAt(Platform& platform, const std::string& path, StandardAmsFile pool,
       sources, [&](const Source& source) { return files.AreSameFile(source.file.path, path); });
   if (as_source != sources.end()) pool.header.locality = file.header.locality;
 
-  const StoreMode mode =
-      file.LastRecord() > 1
-          ? AskOverwriteOrAppend(platform.console, "File " + path, file.specimens.size())
-          : StoreMode::Append;
+  const StoreMode mode = file.LastRecord() > 1
+                             ? AskOverwriteOrAppend(platform.console, "File " + path,
+                                                    file.specimens.size(), file.uncounted.size())
+                             : StoreMode::Append;
   if (mode == StoreMode::Overwrite) {
     // Nor must it lose specimens that it has gained since it was read for the pool.
     if (as_source != sources.end()) files.RequireUnchanged(as_source->file);
@@ -81,6 +81,7 @@ void StoreAt(Platform& platform, const std::string& path, StandardAmsFile pool,
   file.Append(pool);
   WriteTogether(platform, target, file, report_path,
                 files.SnapshotOrEmpty(report_path).bytes.append(report));
+  TellCountSet(platform.console, file.CountSetNote());
 }
 
 }  // namespace

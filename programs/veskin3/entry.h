@@ -60,11 +60,13 @@ void StoreTyped(Platform& platform, std::string_view path, const File& typed,
   FileSnapshot target = platform.files.SnapshotOrEmpty(path);
   if (target.bytes.empty()) return platform.files.Replace(target, encode(typed));
   File file = decode(target.bytes);
-  switch (AskOverwriteOrAppend(platform.console, "File", file.specimens.size())) {
+  switch (AskOverwriteOrAppend(platform.console, "File", file.specimens.size(),
+                               file.uncounted.size())) {
     case StoreMode::Overwrite: file.Overwrite(typed); break;
     case StoreMode::Append: file.Append(typed); break;
   }
   platform.files.Replace(target, encode(file));
+  TellCountSet(platform.console, file.CountSetNote());
 }
 
 }  // namespace korvane::veskin3

@@ -23,6 +23,10 @@ Suite& TypeSpecimenNew(Suite& suite) {
   return suite.Answer("NEW").Type(kValues).Answer("", "0");
 }
 
+/// A line of a geological file, and the one that GeologicalEntry types after it.
+const std::string kOldLine = "OLD            1   200     0   0   0   000     0   0   0   0  \r\n";
+const std::string kTypedLine = "NEW           10  2000     0   0   0   000     0   0   0   0  \r\n";
+
 std::string GeologicalHeader(std::string count) {
   return count.append(kQuarry) + "\r\n";
 }
@@ -98,8 +102,8 @@ TEST(AmsEntry, ADiamagneticSpecimenTypedByFactorsReadsBackAsTyped) {
   }
 }
 
-TEST(AmsEntry, OnlyOOverwritesAndAnAppendFollowsTheCountedSpecimens) {
-  const std::string appended = CountingOnly(3, SpellAmsFile({{"A"}, {"B"}, {"NEW"}, {"D"}}));
+TEST(AmsEntry, OnlyOOverwritesAndAnAppendKeepsWhatLiesBeyondTheCount) {
+  const std::string appended = CountingOnly(3, SpellAmsFile({{"A"}, {"B"}, {"NEW"}, {"C"}, {"D"}}));
   const std::string overwritten = CountingOnly(1, SpellAmsFile({{"NEW"}, {"B"}, {"C"}, {"D"}}));
   for (const auto& [answer, expected] :
        {std::pair{"a", appended}, {"", appended}, {"over", appended}, {"o", overwritten}}) {
@@ -107,8 +111,49 @@ TEST(AmsEntry, OnlyOOverwritesAndAnAppendFollowsTheCountedSpecimens) {
     suite.folder.Write("data/site.ran",
                        CountingOnly(2, SpellAmsFile({{"A"}, {"B"}, {"C"}, {"D"}}, kOtherLocality)));
     TypeSpecimenNew(suite).Answer("C:\\DATA", "SITE", "RAN");
-    EXPECT_THAT(suite.Text(), HasSubstr("File contains  2  specimens\n\noverwrite/append (o/a)?"));
+    EXPECT_THAT(suite.Text(), HasSubstr("File contains  2  specimens\n"
+                                        "An append keeps the 2 records that lie beyond the count\n"
+                                        "\noverwrite/append (o/a)?"));
     EXPECT_EQ(suite.Answer(answer).folder.Read("data/site.ran"), expected) << answer;
+    EXPECT_THAT(suite.TakePauses(), testing::IsEmpty());
+  }
+}
+
+TEST(Entry, AnAppendBehindAFalseCountLosesNothingAndSaysThatTheCountIsSet) {
+  struct Case {
+    int operation;
+    std::string before;
+    std::string question;
+    std::string after;
+    std::string note;
+  };
+  for (const auto& [operation, before, question, after, note] : {
+           Case{kTypeAms, CountingOnly(-2, SpellAmsFile({{"SL01"}, {"SL02"}})),
+                "contains  0  specimens\nAn append keeps the 2 records",
+                CountingOnly(1, SpellAmsFile({{"NEW"}, {"SL01"}, {"SL02"}})),
+                "The count \"0\" in record 1 was set to 3, what the file holds"},
+           Case{kTypeAms, CountingOnly(38, SpellAmsFile({{"D1"}, {"D2"}})),
+                "contains  2  specimens\n\n", SpellAmsFile({{"D1"}, {"D2"}, {"NEW"}}),
+                "The count \"40\" in record 1 was set to 5, what the file holds"},
+           Case{kTypeGeological, GeologicalHeader("ab  ") + kOldLine,
+                "contains  0  specimens\nAn append keeps the record that lies",
+                GeologicalHeader(" 3  ") + kTypedLine + kOldLine,
+                "The count \"ab\" in record 1 was set to 3, what the file holds"},
+       }) {
+    Suite suite;
+    if (operation == kTypeAms) {
+      suite.folder.Write("SITE.RAN", before);
+      TypeSpecimenNew(suite).Answer("", "SITE", "RAN");
+    } else {
+      suite.folder.Write("SITE.GED", before);
+      suite.StartOn("veskin3", "", kTypeGeological).Type(kQuarryAnswers);
+      suite.Answer("NEW", "10,20", "", "0", "SITE", "");
+    }
+    EXPECT_THAT(suite.Text(), HasSubstr(question));
+    const std::vector<Paused> pauses = suite.Answer("a").TakePauses();
+    ASSERT_THAT(pauses, testing::SizeIs(1));
+    EXPECT_EQ(RowsOf(pauses[0].screen).back(), note);
+    EXPECT_EQ(suite.folder.Read(operation == kTypeAms ? "SITE.RAN" : "SITE.GED"), after);
   }
 }
 
@@ -156,12 +201,10 @@ TEST(GeologicalEntry, StoresLinesOfTextAndLeavesTheStrikeOpen) {
 }
 
 TEST(GeologicalEntry, AppendsUpToTheLimitOfTheCountAndThenAsksForAnotherFile) {
-  const std::string old = "OLD            1   200     0   0   0   000     0   0   0   0  \r\n";
-  const std::string typed = "NEW           10  2000     0   0   0   000     0   0   0   0  \r\n";
   std::string records;
-  for (int i = 0; i < 996; ++i) records += old;
+  for (int i = 0; i < 996; ++i) records += kOldLine;
   Suite suite;
-  suite.folder.Write("SITE.GED", GeologicalHeader("998 ") + records + old);
+  suite.folder.Write("SITE.GED", GeologicalHeader("998 ") + records + kOldLine);
   const auto append = [&] {
     suite.StartOn("veskin3", "", kTypeGeological).Type(kQuarryAnswers);
     suite.Answer("NEW", "10,20", "", "0", "SITE", suite.folder.Path().native(), "A");
@@ -171,8 +214,9 @@ TEST(GeologicalEntry, AppendsUpToTheLimitOfTheCountAndThenAsksForAnotherFile) {
   EXPECT_THAT(suite.Text(), HasSubstr("at most 997 specimens\nwrong input, repeat, please\n\n"
                                       "File Name for the Created File"));
   suite.Answer("MORE", "C:\\");
-  EXPECT_TRUE(suite.folder.Read("SITE.GED") == GeologicalHeader(" 999") + records + typed);
-  EXPECT_EQ(suite.folder.Read("MORE.GED"), GeologicalHeader(" 3  ") + typed);
+  EXPECT_TRUE(suite.folder.Read("SITE.GED") ==
+              GeologicalHeader(" 999") + records + kTypedLine + kOldLine);
+  EXPECT_EQ(suite.folder.Read("MORE.GED"), GeologicalHeader(" 3  ") + kTypedLine);
 }
 
 TEST(Editor, ReturnsAtOnceFromAnUnknownOperationAndNamesAFileThatIsMissing) {
