@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "datafiles/data_kind.h"
 #include "platform/bytes.h"
+#include "platform/paths.h"
 #include "text/strings.h"
 
 namespace korvane {
@@ -95,6 +97,18 @@ std::string EncodeAmsFile(const StandardAmsFile& file) {
 
 StandardAmsFile ReadAmsFile(const Files& files, std::string_view path) {
   return DecodeAmsFile(files.Read(path));
+}
+
+StandardAmsFile AmsTargetIn(const Files& files, const FileSnapshot& target) {
+  const std::string refusal = "Cannot write " + target.path + ": ";
+  if (target.bytes.empty() && !files.Exists(target.path)) return {};
+  if (const auto kind = OtherKindOf(Upper(ExtensionOf(target.path)))) {
+    throw Failure(refusal + "It is " + std::string(*kind));
+  }
+  if (!target.bytes.empty() && target.bytes.find('\0') == std::string::npos) {
+    throw Failure(refusal + "It holds text, not AMS data");
+  }
+  return DecodeAmsFile(target.bytes);
 }
 
 }  // namespace korvane

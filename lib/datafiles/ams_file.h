@@ -102,4 +102,9 @@ std::string EncodeAmsFile(const StandardAmsFile& file);
 /// For reading only: a change starts from a FileSnapshot.
 StandardAmsFile ReadAmsFile(const Files& files, std::string_view path);
 
+/// The file into which new specimens are to go, as it stands: empty when it is new. Throws Failure
+/// for an existing file that the suite knows by its extension as another kind, and for one that
+/// holds text, which lacks the zero bytes that AMS counts, angles and numbers are full of.
+StandardAmsFile AmsTargetIn(const Files& files, const FileSnapshot& target);
+
 }  // namespace korvane

@@ -62,7 +62,7 @@ void StoreAt(Platform& platform, const std::string& path, StandardAmsFile pool,
   RequireLastingName(files, report_path);
 
   const FileSnapshot target = files.SnapshotOrEmpty(path);
-  StandardAmsFile file = DecodeAmsFile(target.bytes);
+  StandardAmsFile file = AmsTargetIn(files, target);
   // A pool has no locality, but a source must not lose its own by becoming the target.
   const auto as_source = std::ranges::find_if(
       sources, [&](const Source& source) { return files.AreSameFile(source.file.path, path); });

@@ -104,6 +104,29 @@ TEST(AmsFile, TooManySpecimensAreRefusedAndAReadOfNothingCreatesNoFile) {
   EXPECT_THAT(desk.folder.Names(), testing::IsEmpty());
 }
 
+TEST(AmsFile, ATargetOfAnotherKindOrOfTextIsRefusedAndANewOneMayHaveAnyName) {
+  const test::Desk desk;
+  const Files& files = desk.platform.files;
+  const std::string two = EncodeAmsFile(FileOf("", "AB"));
+  for (const char* name : {"SITE.ARE", "SITE.XYZ", "SITE.CUR", "SITE.GED"}) {
+    desk.folder.Write(name, two);
+  }
+  desk.folder.Write("EMPTY.CLW", "");
+  desk.folder.Write("NOTES.RAN", "FIELD NOTES on the example files.\r\n");
+  const auto target = [&](std::string_view path) {
+    return AmsTargetIn(files, files.SnapshotOrEmpty(path));
+  };
+  for (const auto& [path, cause] : {std::pair{"SITE.CUR", "SITE.CUR: It is a curve file"},
+                                    {"site.ged", "site.ged: It is a geological file"},
+                                    {"EMPTY.CLW", "EMPTY.CLW: It is a curve file"},
+                                    {"NOTES.RAN", "NOTES.RAN: It holds text, not AMS data"}}) {
+    EXPECT_THAT([&] { target(path); }, testing::ThrowsMessage<Failure>(testing::HasSubstr(cause)));
+  }
+  EXPECT_EQ(target("SITE.ARE"), DecodeAmsFile(two));
+  EXPECT_EQ(target("site.xyz"), DecodeAmsFile(two));
+  EXPECT_EQ(target("NEW.CUR"), StandardAmsFile{});
+}
+
 TEST(AmsFile, DefectiveRecords) {
   EXPECT_FALSE((AmsSpecimenRecord{"", 0, 1, {-1, 1, 1}}).IsDefective());
   for (const AmsSpecimenRecord& record :

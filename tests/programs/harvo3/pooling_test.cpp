@@ -161,10 +161,12 @@ TEST_F(Pooling, AStoreThatFailsChangesNeitherFileAndKeepsTheTypedAngles) {
   folder.Write("LONG.POO", SpellPooledFile({kA1}));
   folder.Write("LONG.AMP", std::string(2000, '-'));
   folder.Write("scratch.amp", "");
+  folder.Write("TEXT.POO", "FIELD NOTES\r\n");
   Start({"121", "B.RAN"}).Answer("I", "F0", "30,40").LimitFileSize(1000);
   for (const auto& [answers, cause] : {std::pair{"NOWHERE\nALL\n", "No such file"},
                                        {"\n\n", "needs a name"},
                                        {"\nscratch\n", "scratch file"},
+                                       {"\nTEXT\n", "It holds text, not AMS data"},
                                        {"\nFULL\na\n", "at most 32765"},
                                        {"\nLONG\na\n", "LONG.AMP"}}) {
     const std::vector<std::string> rows = suite.Type(answers).Rows();
@@ -177,6 +179,7 @@ TEST_F(Pooling, AStoreThatFailsChangesNeitherFileAndKeepsTheTypedAngles) {
   expected.first = {"F0", {30, 40, 300, 0}};
   EXPECT_EQ(folder.Read("ALL.POO"), SpellPooledFile({expected}));
   EXPECT_EQ(folder.Read("LONG.POO"), SpellPooledFile({kA1}));
+  EXPECT_EQ(folder.Read("TEXT.POO"), "FIELD NOTES\r\n");
   EXPECT_THAT(folder.Names(), Not(Contains("FULL.AMP")));
 
   EXPECT_THAT(Start({"111", "FULL.POO", "B.RAN"}).Row(2), HasSubstr("Cannot pool 32766"));

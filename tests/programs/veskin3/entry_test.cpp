@@ -164,12 +164,20 @@ TEST(AmsEntry, AStoreThatFailsAsksForAnotherTargetAndKeepsWhatWasTyped) {
   suite.folder.Write("FULL.RAN", full);
   suite.folder.Write("LARGE.RAN", large);
   suite.folder.Write("SITE.GED", GeologicalHeader(" 2  "));
+  suite.folder.CopyExamples();
+  suite.folder.Write("TEXT.RAN", "FIELD NOTES\r\n");
+  const std::string curve = suite.folder.Read("BASALT.CUR");
   TypeSpecimenNew(suite).LimitFileSize(1000);
   for (const auto& [answers, cause] : {std::pair{"NOWHERE\nSITE\nRAN\n", "No such file"},
                                        {"A:\nSITE\nRAN\n", "No such drive"},
                                        {"\n\nRAN\n", "needs a name"},
                                        {"\nscratch\nran\n", "scratch file"},
-                                       {"\nSITE\nged\n", "geological file"},
+                                       {"\nSITE\nged\n", "It is a geological file"},
+                                       {"\nBASALT\ncur\n", "It is a curve file"},
+                                       {"\nCRYOSTAT\nCLW\n", "It is a curve file"},
+                                       {"\nNOTES\nASC\n", "It is a text file"},
+                                       {"\nGRANITE\nTXT\n", "It is a text file"},
+                                       {"\nTEXT\nRAN\n", "It holds text, not AMS data"},
                                        {"\nFULL\nRAN\na\n", "at most 32765"},
                                        {"\nLARGE\nRAN\na\n", "too large"}}) {
     const std::vector<std::string> rows = suite.Type(answers).Rows();
@@ -181,6 +189,8 @@ TEST(AmsEntry, AStoreThatFailsAsksForAnotherTargetAndKeepsWhatWasTyped) {
   suite.Answer(elsewhere.Path().native(), "site", "ran");
   EXPECT_EQ(elsewhere.Read("site.ran"), SpellAmsFile({{"NEW"}}));
   EXPECT_TRUE(suite.folder.Read("FULL.RAN") == full && suite.folder.Read("LARGE.RAN") == large);
+  EXPECT_EQ(suite.folder.Read("BASALT.CUR"), curve);
+  EXPECT_EQ(suite.folder.Read("TEXT.RAN"), "FIELD NOTES\r\n");
 }
 
 TEST(GeologicalEntry, StoresLinesOfTextAndLeavesTheStrikeOpen) {
