@@ -185,6 +185,12 @@ TEST(AmsEntry, AStoreThatFailsAsksForAnotherTargetAndKeepsWhatWasTyped) {
                 ElementsAre(HasSubstr(cause), "wrong input, repeat, please", "",
                             "path (without FileName and EXT) for created file", "?"));
   }
+  const std::string far = "field data of the northern slopes, third season";
+  suite.folder.Write(far + "/BASALT.CUR", curve);
+  const std::vector<std::string> rows = suite.Type("C:\\" + far + "\nBASALT\nCUR\n").Rows();
+  EXPECT_THAT(std::vector(rows.end() - 6, rows.end() - 4),
+              ElementsAre("Cannot write C:\\" + far + "\\BASALT.CUR: It", "is a curve file"));
+
   const Folder elsewhere;
   suite.Answer(elsewhere.Path().native(), "site", "ran");
   EXPECT_EQ(elsewhere.Read("site.ran"), SpellAmsFile({{"NEW"}}));

@@ -237,6 +237,18 @@ TEST(RecordViewers, RefuseWhatDoesNotFitOrCannotBeWrittenAndChangeNothing) {
   }
 }
 
+TEST(RecordViewers, BreakALongRefusalBetweenWords) {
+  Suite suite;
+  const std::string folder = "field data of the northern slope, third season";
+  suite.folder.Write(folder + "/S.RAN", SpellAmsFile({{"A"}}));
+  suite.StartOn("veskin3", folder + "\\S.RAN", kView).LimitFileSize(100);
+  // Cut at column 80, the message would break "large" in two.
+  const std::string first = suite.Press(Insert).Answer("2,1,B").Row(24);
+  EXPECT_LE(first.size(), 80);
+  EXPECT_EQ(first + " " + suite.Row(25),
+            "Cannot write C:\\" + folder + "\\S.RAN: File too large; nothing was changed");
+}
+
 TEST(GeologicalViewer, ShowsCorrectsAndDeletes) {
   Suite suite;
   suite.folder.Write("site.ged", kGeology);
