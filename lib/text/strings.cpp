@@ -158,9 +158,9 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 std::vector<std::string> WholeWordLines(std::string_view text, int columns) {
   std::vector<std::string> lines(1);
   for (std::string word : Split(text, ' ')) {
-    const std::string gap = lines.back().empty() ? "" : " ";
-    if (Width(lines.back() + gap + word) <= columns) {
-      lines.back() += gap + word;
+    const int gap = lines.back().empty() ? 0 : 1;
+    if (Width(lines.back()) + gap + Width(word) <= columns) {
+      lines.back().append(gap, ' ').append(word);
       continue;
     }
     if (!lines.back().empty()) lines.emplace_back();

@@ -116,11 +116,12 @@ TEST(AmsFile, ATargetOfAnotherKindOrOfTextIsRefusedAndANewOneMayHaveAnyName) {
   const auto target = [&](std::string_view path) {
     return AmsTargetIn(files, files.SnapshotOrEmpty(path));
   };
-  for (const auto& [path, cause] : {std::pair{"SITE.CUR", "SITE.CUR: It is a curve file"},
-                                    {"site.ged", "site.ged: It is a geological file"},
-                                    {"EMPTY.CLW", "EMPTY.CLW: It is a curve file"},
-                                    {"NOTES.RAN", "NOTES.RAN: It holds text, not AMS data"}}) {
-    EXPECT_THAT([&] { target(path); }, testing::ThrowsMessage<Failure>(testing::HasSubstr(cause)));
+  for (const auto& refused : {std::pair{"SITE.CUR", "SITE.CUR: It is a curve file"},
+                              {"site.ged", "site.ged: It is a geological file"},
+                              {"EMPTY.CLW", "EMPTY.CLW: It is a curve file"},
+                              {"NOTES.RAN", "NOTES.RAN: It holds text, not AMS data"}}) {
+    EXPECT_THAT([&] { target(refused.first); },
+                testing::ThrowsMessage<Failure>(testing::HasSubstr(refused.second)));
   }
   EXPECT_EQ(target("SITE.ARE"), DecodeAmsFile(two));
   EXPECT_EQ(target("site.xyz"), DecodeAmsFile(two));

@@ -137,7 +137,7 @@ TEST(Entry, AnAppendBehindAFalseCountLosesNothingAndSaysThatTheCountIsSet) {
                 "The count \"40\" in record 1 was set to 5, what the file holds"},
            Case{kTypeGeological, GeologicalHeader("ab  ") + kOldLine,
                 "contains  0  specimens\nAn append keeps the record that lies",
-                GeologicalHeader(" 3  ") + kTypedLine + kOldLine,
+                GeologicalHeader(" 3  ").append(kTypedLine).append(kOldLine),
                 "The count \"ab\" in record 1 was set to 3, what the file holds"},
        }) {
     Suite suite;

@@ -158,7 +158,7 @@ TEST(GeologicalViewer, KeepsALineCopiedBehindTheCountWhateverTheLayout) {
     suite.Press(Delete).Answer("2");
     const std::string locality(kGeology.substr(4, 60));
     EXPECT_EQ(suite.folder.Read("S.GED"),
-              " 3  " + locality + std::string(kGeology.substr(128)) + copied);
+              std::string(" 3  ").append(locality).append(kGeology.substr(128)).append(copied));
     suite.Press(Insert).Answer("3,1,D12");
     EXPECT_EQ(suite.Press(Delete).Answer("2").Row(24), "");
     EXPECT_EQ(suite.folder.Read("S.GED"),
