@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <tuple>
 
+#include "text/strings.h"
+
 namespace korvane {
 
 Console& Pose(Console& console, std::string_view question, QuestionLayout layout) {
@@ -16,7 +18,8 @@ Console& Pose(Console& console, std::string_view question, QuestionLayout layout
 
 void RefuseAnswer(Console& console, std::string_view reason) {
   console.Beep();
-  console.Line().Line(reason);
+  console.Line();
+  for (const std::string& line : WholeWordLines(reason, Screen::kColumns)) console.Line(line);
 }
 
 FabricSet AskFabricSet(Console& console, StructureCode code, const FabricQuestions& questions) {

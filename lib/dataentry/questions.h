@@ -20,7 +20,7 @@ enum class QuestionLayout {
 Console& Pose(Console& console, std::string_view question,
               QuestionLayout layout = QuestionLayout::AboveAnswer);
 
-/// Beeps and tells why an answer is not accepted.
+/// Beeps and tells why an answer is not accepted, in lines of whole words.
 void RefuseAnswer(Console& console, std::string_view reason);
 
 struct FabricQuestions {

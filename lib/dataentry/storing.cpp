@@ -1,5 +1,6 @@
 #include "dataentry/storing.h"
 
+#include <chrono>
 #include <string>
 
 #include "dataentry/questions.h"
@@ -27,11 +28,24 @@ void RequireLastingName(const Files& files, std::string_view path) {
   if (files.IsScratch(path)) throw Failure(refusal + ": The name is that of a scratch file");
 }
 
-StoreMode AskOverwriteOrAppend(Console& console, std::string_view subject, std::size_t specimens) {
+StoreMode AskOverwriteOrAppend(Console& console, std::string_view subject, std::size_t specimens,
+                               std::size_t uncounted) {
   console.Line().Write(subject).Write(" contains ");
-  console.Write(StandardNumber(static_cast<double>(specimens))).Line(" specimens").Line();
+  console.Write(StandardNumber(static_cast<double>(specimens))).Line(" specimens");
+  if (uncounted == 1) console.Line("An append keeps the record that lies beyond the count");
+  if (uncounted > 1) {
+    console.Line("An append keeps the " + std::to_string(uncounted) +
+                 " records that lie beyond the count");
+  }
+  console.Line();
   const bool overwrite = Upper(console.AskLine("overwrite/append (o/a)")) == "O";
   return overwrite ? StoreMode::Overwrite : StoreMode::Append;
+}
+
+void TellCountSet(Console& console, const std::optional<std::string>& note) {
+  if (!note) return;
+  console.Line(*note);
+  console.Pause(std::chrono::seconds(3));
 }
 
 }  // namespace korvane

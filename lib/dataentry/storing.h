@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/console.h"
@@ -19,7 +21,12 @@ void RequireLastingName(const Files& files, std::string_view path);
 
 enum class StoreMode { Overwrite, Append };
 
-/// Tells how many specimens the target, called `subject`, contains already. Only "O" overwrites.
-StoreMode AskOverwriteOrAppend(Console& console, std::string_view subject, std::size_t specimens);
+/// Tells how many specimens the target, called `subject`, counts already, and that an append keeps
+/// the records beyond its count. Only "O" overwrites.
+StoreMode AskOverwriteOrAppend(Console& console, std::string_view subject, std::size_t specimens,
+                               std::size_t uncounted);
+
+/// Shows, long enough to be read, the note of a store that has set a false count right.
+void TellCountSet(Console& console, const std::optional<std::string>& note);
 
 }  // namespace korvane

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "datafiles/data_kind.h"
 #include "platform/bytes.h"
+#include "platform/paths.h"
 #include "text/strings.h"
 
 namespace korvane {
@@ -70,12 +72,13 @@ StandardAmsFile DecodeAmsFile(std::string_view bytes) {
   file.fragment = bytes.substr(in_whole_records);
   if (in_whole_records == 0) return file;
   ByteReader reader(bytes.substr(0, in_whole_records));
-  const int counted = reader.Read<std::int16_t>() - 2;
+  const std::int16_t count = reader.Read<std::int16_t>();
   file.header = {Locality::Decode(reader), reader.Read<decltype(file.header.spare)>()};
   while (!reader.AtEnd()) {
-    (std::ssize(file.specimens) < counted ? file.specimens : file.uncounted)
+    (std::ssize(file.specimens) < count - 2 ? file.specimens : file.uncounted)
         .push_back(DecodeSpecimen(reader));
   }
+  if (count != std::ssize(file.specimens) + 2) file.false_count = std::to_string(count);
   return file;
 }
 
@@ -94,6 +97,18 @@ std::string EncodeAmsFile(const StandardAmsFile& file) {
 
 StandardAmsFile ReadAmsFile(const Files& files, std::string_view path) {
   return DecodeAmsFile(files.Read(path));
+}
+
+StandardAmsFile AmsTargetIn(const Files& files, const FileSnapshot& target) {
+  const std::string refusal = "Cannot write " + target.path + ": ";
+  if (target.bytes.empty() && !files.Exists(target.path)) return {};
+  if (const auto kind = OtherKindOf(Upper(ExtensionOf(target.path)))) {
+    throw Failure(refusal + "It is " + std::string(*kind));
+  }
+  if (!target.bytes.empty() && target.bytes.find('\0') == std::string::npos) {
+    throw Failure(refusal + "It holds text, not AMS data");
+  }
+  return DecodeAmsFile(target.bytes);
 }
 
 }  // namespace korvane

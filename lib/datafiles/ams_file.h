@@ -102,4 +102,10 @@ std::string EncodeAmsFile(const StandardAmsFile& file);
 /// For reading only: a change starts from a FileSnapshot.
 StandardAmsFile ReadAmsFile(const Files& files, std::string_view path);
 
+/// The file into which new specimens are to go, as it stands: empty when it is new. Throws Failure
+/// for an existing file that the suite knows by its extension as another kind, and for one that
+/// holds text: it lacks the zero bytes that any count below 256 and any angle from 0 to 255 put
+/// into AMS data.
+StandardAmsFile AmsTargetIn(const Files& files, const FileSnapshot& target);
+
 }  // namespace korvane

@@ -16,4 +16,8 @@ struct DataKind {
 /// By the extension in upper case; none for one that names no kind.
 std::optional<DataKind> DescribeDataKind(std::string_view extension);
 
+/// What else the suite keeps in files with this extension, in upper case, such as "a curve file".
+/// None for the extensions of AMS data and for those that the suite does not know.
+std::optional<std::string_view> OtherKindOf(std::string_view extension);
+
 }  // namespace korvane

@@ -108,14 +108,13 @@ GeologicalFile DecodeGeologicalFile(std::string_view bytes) {
     (static_cast<double>(number) < count ? file.specimens : file.uncounted)
         .push_back(DecodeSpecimen(ByteReader(lines[number - 1])));
   }
-  if (bytes != JoinLines(lines)) file.doubtful_lines = file.uncounted.size();
+  if (count != static_cast<double>(file.StoredCount())) {
+    file.false_count = Trim(file.header.count_text);
+  }
   return file;
 }
 
 std::string EncodeGeologicalFile(const GeologicalFile& file) {
-  if (file.uncounted.size() < file.doubtful_lines) {
-    throw Failure("Lines beyond the count in line 1 would be lost; count them or remove them");
-  }
   std::string bytes =
       RecordOf(FixedField(CountField(file), kCountWidth) + file.header.locality.Encode());
   for (int number = 2; number <= file.LastRecord(); ++number) {

@@ -59,11 +59,7 @@ struct GeologicalLocalityRecord {
   bool operator==(const GeologicalLocalityRecord&) const = default;
 };
 
-struct GeologicalFile : RecordFile<GeologicalLocalityRecord, GeologicalSpecimenRecord> {
-  /// The uncounted lines of a file that went through a text editor. They may be specimens that were
-  /// added there, so no change may drop one.
-  std::size_t doubtful_lines = 0;
-};
+using GeologicalFile = RecordFile<GeologicalLocalityRecord, GeologicalSpecimenRecord>;
 
 /// As many as a count of three digits allows.
 inline constexpr std::size_t kMostGeologicalSpecimens = 997;
@@ -73,8 +69,7 @@ inline constexpr std::size_t kMostGeologicalSpecimens = 997;
 /// would have to be guessed.
 GeologicalFile DecodeGeologicalFile(std::string_view bytes);
 
-/// Always in the exact layout. Throws Failure when the file has more specimens than it can count,
-/// or has lost a doubtful line.
+/// Always in the exact layout. Throws Failure when the file has more specimens than it can count.
 std::string EncodeGeologicalFile(const GeologicalFile& file);
 
 /// Decodes a file that must at least hold its locality. A Failure names the file.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,15 +11,21 @@ namespace korvane {
 inline constexpr std::size_t kDataRecordSize = 64;
 
 /// What AMS files and geological files share: a header, the specimens that it counts, and whatever
-/// records an earlier, longer version of the file has left behind them.
+/// records lie behind them: left by an earlier, longer version of the file, added by hand, or
+/// behind a count that is 0 or damaged.
 template <typename Header, typename Record>
 struct RecordFile {
   Header header;
   std::vector<Record> specimens;
-  /// No analysis looks at these, but the editor shows them and they stay in the file.
+  /// No analysis looks at these, but the editor shows them, and they stay in the file behind the
+  /// counted ones whatever is added or deleted. Only an overwrite covers them.
   std::vector<Record> uncounted;
   /// The piece of a record in which a binary file was cut off. It stays at the end of the file.
   std::string fragment;
+  /// The count as the file spelled it, when that was not the number of the last counted record
+  /// plus 1: beyond the records that are there, below 2, or no whole number. The decoders count
+  /// what every analysis reads, so the next change writes the true count.
+  std::optional<std::string> false_count;
 
   /// The count as the header stores it: the number of the last specimen's record, plus 1.
   std::size_t StoredCount() const { return specimens.size() + 2; }
@@ -30,19 +37,30 @@ struct RecordFile {
   const Record& RecordAt(int number) const { return RecordIn(*this, number); }
   Record& RecordAt(int number) { return RecordIn(*this, number); }
 
-  /// Takes the header of `fresh` and puts its specimens after the counted ones, over any uncounted.
+  /// Takes the header of `fresh` and puts its specimens after the counted ones. The uncounted
+  /// records move behind them and stay uncounted.
   void Append(const RecordFile& fresh) {
     header = fresh.header;
     specimens.insert(specimens.end(), fresh.specimens.begin(), fresh.specimens.end());
-    const std::size_t covered = std::min(fresh.specimens.size(), uncounted.size());
-    uncounted.erase(uncounted.begin(), uncounted.begin() + static_cast<std::ptrdiff_t>(covered));
   }
 
-  /// Puts `fresh` over the first records. The file does not get shorter.
+  /// Puts `fresh` over the first records. The file does not get shorter: what is not covered lies
+  /// beyond the new count.
   void Overwrite(const RecordFile& fresh) {
     uncounted.insert(uncounted.begin(), specimens.begin(), specimens.end());
-    specimens.clear();
-    Append(fresh);
+    const std::size_t covered = std::min(fresh.specimens.size(), uncounted.size());
+    uncounted.erase(uncounted.begin(), uncounted.begin() + static_cast<std::ptrdiff_t>(covered));
+    header = fresh.header;
+    specimens = fresh.specimens;
+    false_count = fresh.false_count;
+  }
+
+  /// After a change, the line that tells the user that a false count was set right. None when the
+  /// count was true.
+  std::optional<std::string> CountSetNote() const {
+    if (!false_count) return std::nullopt;
+    return "The count \"" + *false_count + "\" in record 1 was set to " +
+           std::to_string(StoredCount()) + ", what the file holds";
   }
 
   bool operator==(const RecordFile&) const = default;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/channel_display.h"
 #include "platform/terminal/display.h"
@@ -41,12 +42,10 @@ int ExitStatus(std::string_view message) {
   return EXIT_FAILURE;
 }
 
+/// From the start of a line, ending after the last word.
 void WriteInWholeWords(ColumnWriter& out, std::string_view text) {
-  for (std::string_view gap; const std::string& word : Split(text, ' ')) {
-    const bool fits = out.Column() + Width(gap) + Width(word) <= Screen::kColumns + 1;
-    (fits || gap.empty() ? out.Write(gap) : out.Line()).Write(word);
-    gap = " ";
-  }
+  const std::vector<std::string> lines = WholeWordLines(text, Screen::kColumns);
+  for (std::size_t i = 0; i < lines.size(); ++i) (i == 0 ? out : out.Line()).Write(lines[i]);
 }
 
 int Run(const std::function<void(Platform&)>& flow) {

@@ -155,6 +155,25 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   }
 }
 
+std::vector<std::string> WholeWordLines(std::string_view text, int columns) {
+  std::vector<std::string> lines(1);
+  for (std::string word : Split(text, ' ')) {
+    const int gap = lines.back().empty() ? 0 : 1;
+    if (Width(lines.back()) + gap + Width(word) <= columns) {
+      lines.back().append(gap, ' ').append(word);
+      continue;
+    }
+    if (!lines.back().empty()) lines.emplace_back();
+    while (Width(word) > columns) {
+      lines.back() = FirstCharacters(word, columns);
+      word = LastCharacters(word, Width(word) - columns);
+      lines.emplace_back();
+    }
+    lines.back() = word;
+  }
+  return lines;
+}
+
 std::vector<std::string> SplitLines(std::string_view text) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());

@@ -45,6 +45,10 @@ std::string FixedField(std::string_view text, std::size_t bytes);
 
 std::vector<std::string> Split(std::string_view text, char separator);
 
+/// The text in lines of at most `columns` characters, broken between words. Only a word that is
+/// longer than a line is broken inside.
+std::vector<std::string> WholeWordLines(std::string_view text, int columns);
+
 /// The lines of a text file with either line ending. The last line needs none. A byte-order mark
 /// before the first and an end-of-file mark (character 26) after the last are dropped.
 std::vector<std::string> SplitLines(std::string_view text);

@@ -62,16 +62,16 @@ void StoreAt(Platform& platform, const std::string& path, StandardAmsFile pool,
   RequireLastingName(files, report_path);
 
   const FileSnapshot target = files.SnapshotOrEmpty(path);
-  StandardAmsFile file = DecodeAmsFile(target.bytes);
+  StandardAmsFile file = AmsTargetIn(files, target);
   // A pool has no locality, but a source must not lose its own by becoming the target.
   const auto as_source = std::ranges::find_if(
       sources, [&](const Source& source) { return files.AreSameFile(source.file.path, path); });
   if (as_source != sources.end()) pool.header.locality = file.header.locality;
 
-  const StoreMode mode =
-      file.LastRecord() > 1
-          ? AskOverwriteOrAppend(platform.console, "File " + path, file.specimens.size())
-          : StoreMode::Append;
+  const StoreMode mode = file.LastRecord() > 1
+                             ? AskOverwriteOrAppend(platform.console, "File " + path,
+                                                    file.specimens.size(), file.uncounted.size())
+                             : StoreMode::Append;
   if (mode == StoreMode::Overwrite) {
     // Nor must it lose specimens that it has gained since it was read for the pool.
     if (as_source != sources.end()) files.RequireUnchanged(as_source->file);
@@ -81,6 +81,7 @@ void StoreAt(Platform& platform, const std::string& path, StandardAmsFile pool,
   file.Append(pool);
   WriteTogether(platform, target, file, report_path,
                 files.SnapshotOrEmpty(report_path).bytes.append(report));
+  TellCountSet(platform.console, file.CountSetNote());
 }
 
 }  // namespace

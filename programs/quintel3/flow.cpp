@@ -81,7 +81,7 @@ std::optional<Components> SeparateSpecimen(Console& console, const AmsSpecimenRe
 
 PendingFile PrepareOverwrite(const Files& files, const std::string& path,
                              const StandardAmsFile& fresh) {
-  StandardAmsFile file = DecodeAmsFile(files.SnapshotOrEmpty(path).bytes);
+  StandardAmsFile file = AmsTargetIn(files, files.SnapshotOrEmpty(path));
   file.Overwrite(fresh);
   return files.Prepare(path, EncodeAmsFile(file));
 }
@@ -108,6 +108,10 @@ void RunParaFerroSeparation(Platform& platform) {
   const StandardAmsFile remanences = ReadAmsFile(files, path);
   const StandardAmsFile totals = ReadAmsFile(files, WithExtension(path, "RAN"));
   const SpecimensByName susceptibilities = ByName(totals);
+  // Found only when storing, a target that cannot take the components would waste what is typed.
+  for (const char* extension : {"ASP", "ASF"}) {
+    AmsTargetIn(files, files.SnapshotOrEmpty(WithExtension(path, extension)));
+  }
 
   StandardAmsFile para{totals.header};
   StandardAmsFile ferro{totals.header};

@@ -104,11 +104,7 @@ std::string AskTarget(Console& console) {
 
 void StoreScratchFile(Platform& platform, const StandardAmsFile& typed) {
   StoreUntilDone(platform.console, [&] {
-    const std::string path = AskTarget(platform.console);
-    if (Upper(ExtensionOf(path)) == "GED" && platform.files.Exists(path)) {
-      throw Failure("Cannot write " + path + ": It is a geological file");
-    }
-    StoreTyped(platform, path, typed, DecodeAmsFile, EncodeAmsFile);
+    StoreTyped(platform, AskTarget(platform.console), typed, AmsTargetIn, EncodeAmsFile);
   });
 }
 

@@ -106,7 +106,6 @@ File ShortenedFile(File file, int record) {
   if (file.specimens.empty()) throw Failure("The file has no specimen to delete");
   RequireInRange("record", record, 2, static_cast<int>(file.StoredCount()) - 1);
   file.specimens.erase(file.specimens.begin() + (record - 2));
-  file.uncounted.clear();
   return file;
 }
 

@@ -19,7 +19,7 @@ struct Correction {
 StandardAmsFile Corrected(StandardAmsFile file, const Correction& correction);
 GeologicalFile Corrected(GeologicalFile file, const Correction& correction);
 
-/// Only a counted specimen can be deleted. The uncounted records go with it.
+/// Only a counted specimen can be deleted. The records beyond the count move up behind it.
 StandardAmsFile WithoutRecord(StandardAmsFile file, int record);
 GeologicalFile WithoutRecord(GeologicalFile file, int record);
 

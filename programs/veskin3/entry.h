@@ -52,19 +52,23 @@ std::vector<Record> AskSpecimens(Console& console, std::string_view name_questio
   }
 }
 
-/// Stores the typed file at `path`, over or after the records that are there.
+/// Stores the typed file at `path`, over or after the records that are there. `target_in` reads
+/// what is there, and refuses a file that cannot take the typed records.
 template <typename File>
 void StoreTyped(Platform& platform, std::string_view path, const File& typed,
-                File (*decode)(std::string_view), std::string (*encode)(const File&)) {
+                File (*target_in)(const Files&, const FileSnapshot&),
+                std::string (*encode)(const File&)) {
   RequireLastingName(platform.files, path);
   FileSnapshot target = platform.files.SnapshotOrEmpty(path);
+  File file = target_in(platform.files, target);
   if (target.bytes.empty()) return platform.files.Replace(target, encode(typed));
-  File file = decode(target.bytes);
-  switch (AskOverwriteOrAppend(platform.console, "File", file.specimens.size())) {
+  switch (AskOverwriteOrAppend(platform.console, "File", file.specimens.size(),
+                               file.uncounted.size())) {
     case StoreMode::Overwrite: file.Overwrite(typed); break;
     case StoreMode::Append: file.Append(typed); break;
   }
   platform.files.Replace(target, encode(file));
+  TellCountSet(platform.console, file.CountSetNote());
 }
 
 }  // namespace korvane::veskin3

@@ -59,7 +59,10 @@ void StoreGeologicalFile(Platform& platform, const GeologicalFile& typed) {
     const std::string name = Pose(console, "File Name for the Created File").AskLine();
     console.Line();
     const std::string path = WithSeparator(console.AskLine("Path")) + name + ".GED";
-    StoreTyped(platform, path, typed, DecodeGeologicalFile, EncodeGeologicalFile);
+    const auto target_in = [](const Files&, const FileSnapshot& target) {
+      return DecodeGeologicalFile(target.bytes);
+    };
+    StoreTyped<GeologicalFile>(platform, path, typed, target_in, EncodeGeologicalFile);
   });
 }
 

@@ -57,6 +57,21 @@ bool MayRotate(Console& console, const StandardAmsFile& file) {
   return Upper(console.AskLine("Ignore/Supress Transformation (I/S)")) == "I";
 }
 
+/// The records beyond the count are shown by the viewer, but the analyses would not read them.
+void TellWhatWasTurned(Console& console, const StandardAmsFile& file) {
+  const auto number_of = [](std::size_t count, std::string_view one, std::string_view more) {
+    return std::to_string(count).append(" ").append(count == 1 ? one : more);
+  };
+  console.Line(number_of(file.specimens.size(), "specimen was", "specimens were") +
+               " turned into geographic coordinates");
+  if (!file.uncounted.empty()) {
+    console.Line(number_of(file.uncounted.size(), "record beyond the count was",
+                           "records beyond the count were") +
+                 " not turned: no analysis reads them");
+  }
+  if (const auto note = file.CountSetNote()) console.Line(*note);
+}
+
 }  // namespace
 
 void TransformFile(Platform& platform, std::string_view ams_path) {
@@ -81,6 +96,7 @@ void TransformFile(Platform& platform, std::string_view ams_path) {
   platform.files.RequireUnchanged(partner_file);
   platform.files.Replace(stored, EncodeAmsFile(file));
   console.Line().Line("Transformation completed");
+  TellWhatWasTurned(console, file);
   console.Pause(2s);
 }
 
@@ -91,6 +107,7 @@ void CopyLocality(Platform& platform, std::string_view ams_path) {
       GeologicalFileIn(ReadPartnerFile(platform.files, ams_path)).header.locality;
   platform.files.Replace(stored, EncodeAmsFile(file));
   platform.console.Line().Line("Copying Completed");
+  if (const auto note = file.CountSetNote()) platform.console.Line(*note);
   platform.console.Pause(2s);
 }
 

@@ -1,5 +1,6 @@
 #include "veskin3/record_viewer.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +15,7 @@ namespace {
 
 constexpr Paging kPaging{.top_lines = 14, .end_lines = 15, .page_step = 14};
 constexpr int kKeyRow = 22;
-constexpr int kRefusalRow = 24;
+constexpr int kMessageRow = 24;
 
 /// A file on view, with the keys that both kinds of file have.
 template <typename File>
@@ -45,9 +46,15 @@ class RecordViewer {
     if (console_.Column() + Width(kKeys) > Screen::kColumns) console_.Line();
     console_.Write(kKeys);
 
-    // The cause stands at the end, after a path of any length.
-    console_.At(kRefusalRow, 1);
-    console_.Write(LastCharacters(std::exchange(refusal_, {}), 2 * Screen::kColumns));
+    // A refusal ends in its cause, after a path of any length, so what does not fit loses its
+    // start.
+    constexpr std::size_t kMessageRows = 2;
+    const std::vector<std::string> lines =
+        WholeWordLines(std::exchange(message_, {}), Screen::kColumns);
+    const std::size_t first = lines.size() - std::min(lines.size(), kMessageRows);
+    for (std::size_t i = first; i < lines.size(); ++i) {
+      console_.At(kMessageRow + static_cast<int>(i - first), 1).Write(lines[i]);
+    }
   }
 
   Reaction React(Key key) {
@@ -74,7 +81,7 @@ class RecordViewer {
   }
 
   Console& AtPrompt() {
-    for (int row = kKeyRow; row <= kRefusalRow + 1; ++row) console_.Blank(row, 1, Screen::kColumns);
+    for (int row = kKeyRow; row <= kMessageRow + 1; ++row) console_.Blank(row, 1, Screen::kColumns);
     return console_.At(kKeyRow, 1);
   }
 
@@ -82,10 +89,12 @@ class RecordViewer {
   /// changed elsewhere. Such a change is refused, and the file is shown as it is now.
   void Change(const auto& make_changed_file) {
     try {
-      files_.Replace(stored_, encode_(make_changed_file()));
+      const File changed = make_changed_file();
+      files_.Replace(stored_, encode_(changed));
+      message_ = changed.CountSetNote().value_or("");
     } catch (const Failure& failure) {
       console_.Beep();
-      refusal_ = failure.what() + std::string("; nothing was changed");
+      message_ = failure.what() + std::string("; nothing was changed");
     }
     stored_ = files_.Snapshot(stored_.path);
     file_ = decode_(stored_);
@@ -99,7 +108,7 @@ class RecordViewer {
   FileSnapshot stored_;
   File file_;
   PagedWindow window_;
-  std::string refusal_;  ///< of the last change, until it has been shown
+  std::string message_;  ///< about the last change, until it has been shown
 };
 
 }  // namespace

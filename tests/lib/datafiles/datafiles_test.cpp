@@ -59,13 +59,22 @@ TEST(AmsFile, EveryFieldStandsAtItsOffset) {
   EXPECT_EQ(EncodeAmsFile(file), bytes);
 }
 
-TEST(AmsFile, TheCountIsBoundedByTheRecordsThatAreThere) {
+TEST(AmsFile, TheCountIsBoundedByTheRecordsThatAreThereAndThenSetRight) {
   const std::string whole = EncodeAmsFile(FileOf("", "ABC"));
+  const auto note = [](const std::string& bytes) {
+    return DecodeAmsFile(bytes).CountSetNote().value_or("true");
+  };
   EXPECT_EQ(NamesIn("\4\0"s + whole.substr(2)), "AB|C");
+  EXPECT_EQ(note("\4\0"s + whole.substr(2)), "true");
   EXPECT_EQ(NamesIn("\xFF\x7F" + whole.substr(2)), "ABC|");
+  EXPECT_EQ(note("\xFF\x7F" + whole.substr(2)),
+            "The count \"32767\" in record 1 was set to 5, what the file holds");
   EXPECT_EQ(NamesIn("\xFF\xFF" + whole.substr(2)), "|ABC");
+  EXPECT_EQ(note("\xFF\xFF" + whole.substr(2)),
+            "The count \"-1\" in record 1 was set to 2, what the file holds");
   EXPECT_EQ(NamesIn(whole.substr(0, whole.size() - 1)), "AB|");
   EXPECT_EQ(NamesIn(""), "|");
+  EXPECT_EQ(note(""), "true");
 }
 
 TEST(AmsFile, APieceOfARecordStaysAtTheEnd) {
@@ -74,13 +83,15 @@ TEST(AmsFile, APieceOfARecordStaysAtTheEnd) {
   EXPECT_EQ(EncodeAmsFile(file), EncodeAmsFile(FileOf("", "ABC")) + "cut short");
 }
 
-TEST(AmsFile, AnOverwriteKeepsTheLengthAndAnAppendRevivesNothing) {
+TEST(AmsFile, AnOverwriteKeepsTheLengthAndAnAppendKeepsWhatLiesBeyondTheCount) {
   StandardAmsFile file = FileOf("first", "ABCDE");
   file.Overwrite(FileOf("second", "xy"));
   EXPECT_EQ(NamesIn(EncodeAmsFile(file)), "xy|CDE");
   file.Append(FileOf("third", "z"));
-  EXPECT_EQ(NamesIn(EncodeAmsFile(file)), "xyz|DE");
+  EXPECT_EQ(NamesIn(EncodeAmsFile(file)), "xyz|CDE");
   EXPECT_EQ(file.header.locality.name, "third");
+  file.Overwrite(FileOf("fourth", "123456789"));
+  EXPECT_EQ(NamesIn(EncodeAmsFile(file)), "123456789|");
 }
 
 TEST(AmsFile, TooManySpecimensAreRefusedAndAReadOfNothingCreatesNoFile) {
@@ -91,6 +102,30 @@ TEST(AmsFile, TooManySpecimensAreRefusedAndAReadOfNothingCreatesNoFile) {
   EXPECT_THROW(EncodeAmsFile(file), Failure);
   EXPECT_THROW(ReadAmsFile(desk.platform.files, "NONE.RAN"), Failure);
   EXPECT_THAT(desk.folder.Names(), testing::IsEmpty());
+}
+
+TEST(AmsFile, ATargetOfAnotherKindOrOfTextIsRefusedAndANewOneMayHaveAnyName) {
+  const test::Desk desk;
+  const Files& files = desk.platform.files;
+  const std::string two = EncodeAmsFile(FileOf("", "AB"));
+  for (const char* name : {"SITE.ARE", "SITE.XYZ", "SITE.CUR", "SITE.GED"}) {
+    desk.folder.Write(name, two);
+  }
+  desk.folder.Write("EMPTY.CLW", "");
+  desk.folder.Write("NOTES.RAN", "FIELD NOTES on the example files.\r\n");
+  const auto target = [&](std::string_view path) {
+    return AmsTargetIn(files, files.SnapshotOrEmpty(path));
+  };
+  for (const auto& refused : {std::pair{"SITE.CUR", "SITE.CUR: It is a curve file"},
+                              {"site.ged", "site.ged: It is a geological file"},
+                              {"EMPTY.CLW", "EMPTY.CLW: It is a curve file"},
+                              {"NOTES.RAN", "NOTES.RAN: It holds text, not AMS data"}}) {
+    EXPECT_THAT([&] { target(refused.first); },
+                testing::ThrowsMessage<Failure>(testing::HasSubstr(refused.second)));
+  }
+  EXPECT_EQ(target("SITE.ARE"), DecodeAmsFile(two));
+  EXPECT_EQ(target("site.xyz"), DecodeAmsFile(two));
+  EXPECT_EQ(target("NEW.CUR"), StandardAmsFile{});
 }
 
 TEST(AmsFile, DefectiveRecords) {

@@ -73,20 +73,43 @@ TEST(GeologicalFile, ALineWhoseColumnsWouldHaveToBeGuessedIsRefusedByItsNumber) 
   }
 }
 
-TEST(GeologicalFile, AnUncountedLineOfAnEditedFileIsNeverDropped) {
+TEST(GeologicalFile, ALineBeyondTheCountStaysThereWhateverIsAdded) {
   std::string with_line_feeds(kTwoOfThree);
   std::erase(with_line_feeds, '\r');
   GeologicalFile file = DecodeGeologicalFile(with_line_feeds);
   EXPECT_EQ(EncodeGeologicalFile(file), kTwoOfThree);
-  file.Append({.specimens = {{"NEW"}}});
-  EXPECT_THROW(EncodeGeologicalFile(file), Failure);
+  GeologicalFile typed{file.header};
+  typed.specimens = {{"NEW"}};
+  file.Append(typed);
+  const std::string stored = EncodeGeologicalFile(file);
+  const std::string_view typed_line =
+      "NEW                 00     0   0   0   000     0   0   0   0  \r\n";
+  EXPECT_EQ(stored, std::string(" 5  ")
+                        .append(kTwoOfThree.substr(4, 3 * 64 - 4))
+                        .append(typed_line)
+                        .append(kTwoOfThree.substr(3 * 64)));
 }
 
-TEST(GeologicalFile, TheCountIsBoundedByTheRecordsThatAreThere) {
-  for (const auto& [count, specimens] :
-       {std::pair{"9999", 3}, {"9E30", 3}, {" 3  ", 1}, {"-5  ", 0}, {"many", 0}}) {
+TEST(GeologicalFile, TheCountIsBoundedByTheRecordsThatAreThereAndThenSetRight) {
+  struct Case {
+    std::string_view count;
+    std::size_t specimens;
+    std::string_view note;
+  };
+  for (const auto& [count, specimens, note] : {
+           Case{"9999", 3, "The count \"9999\" in record 1 was set to 5, what the file holds"},
+           Case{"9E30", 3, "The count \"9E30\" in record 1 was set to 5, what the file holds"},
+           Case{"4.5 ", 3, "The count \"4.5\" in record 1 was set to 5, what the file holds"},
+           Case{" 3  ", 1, "true"},
+           Case{"0   ", 0, "The count \"0\" in record 1 was set to 2, what the file holds"},
+           Case{"-5  ", 0, "The count \"-5\" in record 1 was set to 2, what the file holds"},
+           Case{"many", 0, "The count \"many\" in record 1 was set to 2, what the file holds"},
+       }) {
     const std::string bytes = std::string(kTwoOfThree).replace(0, 4, count);
-    EXPECT_THAT(DecodeGeologicalFile(bytes).specimens, SizeIs(specimens)) << count;
+    const GeologicalFile file = DecodeGeologicalFile(bytes);
+    EXPECT_THAT(file.specimens, SizeIs(specimens)) << count;
+    EXPECT_THAT(file.uncounted, SizeIs(3 - specimens)) << count;
+    EXPECT_EQ(file.CountSetNote().value_or("true"), note);
   }
 }
 

@@ -38,5 +38,13 @@ TEST(Strings, LinesAreReadWithEitherEndingAndWrittenWithBoth) {
   EXPECT_EQ(JoinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
 }
 
+TEST(Strings, LinesOfWholeWordsBreakOnlyAWordThatIsTooLong) {
+  EXPECT_THAT(WholeWordLines("nothing was changed", 10), ElementsAre("nothing", "was", "changed"));
+  EXPECT_THAT(WholeWordLines("Říp is a hill", 8), ElementsAre("Říp is a", "hill"));
+  EXPECT_THAT(WholeWordLines("C:\\DATA\\SITE.RAN: full", 8),
+              ElementsAre("C:\\DATA\\", "SITE.RAN", ": full"));
+  EXPECT_THAT(WholeWordLines("", 8), ElementsAre(""));
+}
+
 }  // namespace
 }  // namespace korvane

@@ -104,16 +104,33 @@ TEST_F(Pooling, AppendsAfterTheCountedSpecimensOrReplacesFileAndReport) {
   const std::string report =
       JoinLines({"Selection: NAM STD WhF ", Heading(), SourceLine("B.RAN", 1)});
   for (const auto& [answer, pooled, reports] :
-       {std::tuple{"", CountingOnly(2, SpellPooledFile({kA1, kB1, {"Y"}})), "earlier\r\n" + report},
+       {std::tuple{"", CountingOnly(2, SpellPooledFile({kA1, kB1, {"X"}, {"Y"}})),
+                   "earlier\r\n" + report},
         {"o", SpellPooledFile({kB1}), report}}) {
     folder.Write("ALL.POO", CountingOnly(1, SpellAmsFile({kA1, {"X"}, {"Y"}})));
     folder.Write("ALL.AMP", "earlier\r\n");
     EXPECT_THAT(Start({"111", "B.RAN"}).Answer("C:", "ALL").Text(),
-                HasSubstr("File C:\\ALL.POO contains  1  specimens\n\noverwrite/append (o/a)?"));
+                HasSubstr("File C:\\ALL.POO contains  1  specimens\n"
+                          "An append keeps the 2 records that lie beyond the count\n"
+                          "\noverwrite/append (o/a)?"));
     suite.Answer(answer);
     EXPECT_EQ(folder.Read("ALL.POO"), pooled);
     EXPECT_EQ(folder.Read("ALL.AMP"), reports);
+    EXPECT_THAT(suite.TakePauses(), testing::IsEmpty());
   }
+}
+
+TEST_F(Pooling, AnAppendBehindACountOf0CoversNothingAndSaysThatTheCountIsSet) {
+  const std::vector<SpelledSpecimen> slate = {{"SL01"}, {"SL02"}};
+  folder.Write("T.POO", CountingOnly(-2, SpellPooledFile(slate)));
+  EXPECT_THAT(Start({"111", "B.RAN"}).Answer("", "T").Text(),
+              HasSubstr("File T.POO contains  0  specimens\n"
+                        "An append keeps the 2 records that lie beyond the count"));
+  const std::vector<Paused> pauses = suite.Answer("a").TakePauses();
+  ASSERT_THAT(pauses, testing::SizeIs(1));
+  EXPECT_EQ(RowsOf(pauses[0].screen).back(),
+            "The count \"0\" in record 1 was set to 3, what the file holds");
+  EXPECT_EQ(folder.Read("T.POO"), CountingOnly(1, SpellPooledFile({kB1, {"SL01"}, {"SL02"}})));
 }
 
 TEST_F(Pooling, ASourceThatIsOverwrittenLosesNothing) {
@@ -144,10 +161,12 @@ TEST_F(Pooling, AStoreThatFailsChangesNeitherFileAndKeepsTheTypedAngles) {
   folder.Write("LONG.POO", SpellPooledFile({kA1}));
   folder.Write("LONG.AMP", std::string(2000, '-'));
   folder.Write("scratch.amp", "");
+  folder.Write("TEXT.POO", "FIELD NOTES\r\n");
   Start({"121", "B.RAN"}).Answer("I", "F0", "30,40").LimitFileSize(1000);
   for (const auto& [answers, cause] : {std::pair{"NOWHERE\nALL\n", "No such file"},
                                        {"\n\n", "needs a name"},
                                        {"\nscratch\n", "scratch file"},
+                                       {"\nTEXT\n", "It holds text, not AMS data"},
                                        {"\nFULL\na\n", "at most 32765"},
                                        {"\nLONG\na\n", "LONG.AMP"}}) {
     const std::vector<std::string> rows = suite.Type(answers).Rows();
@@ -160,6 +179,7 @@ TEST_F(Pooling, AStoreThatFailsChangesNeitherFileAndKeepsTheTypedAngles) {
   expected.first = {"F0", {30, 40, 300, 0}};
   EXPECT_EQ(folder.Read("ALL.POO"), SpellPooledFile({expected}));
   EXPECT_EQ(folder.Read("LONG.POO"), SpellPooledFile({kA1}));
+  EXPECT_EQ(folder.Read("TEXT.POO"), "FIELD NOTES\r\n");
   EXPECT_THAT(folder.Names(), Not(Contains("FULL.AMP")));
 
   EXPECT_THAT(Start({"111", "FULL.POO", "B.RAN"}).Row(2), HasSubstr("Cannot pool 32766"));

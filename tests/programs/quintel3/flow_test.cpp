@@ -162,11 +162,18 @@ TEST_F(ParaFerroSeparation, TouchesNoFileWhenAnInputIsWrongOrOneOutputCannotBeWr
   EXPECT_THAT(suite.Row(2), HasSubstr("site.RAN"));
   EXPECT_THAT(suite.folder.Names(), ElementsAre("anifile.sav", "site.ARE", "site.ASP"));
 
+  // A target that holds text is refused before anything is typed for it.
+  StartWith(specimens, {.specimens = specimens});
+  EXPECT_THAT(suite.Row(2), HasSubstr("site.ASP: It holds text, not AMS data"));
+  EXPECT_EQ(suite.folder.Read("site.ASP"), "earlier results");
+
+  const std::string earlier = AmsBytes({Specimen("OLD", kIsotropic)});
+  suite.folder.Write("site.ASP", earlier);
   suite.folder.Write("site.ASF", AmsBytes(std::vector(20, specimens[0])));
   StartWith(specimens, {.specimens = specimens});
   suite.LimitFileSize(500).Answer("10");
   EXPECT_THAT(suite.Row(2), HasSubstr("site.ASF"));
-  EXPECT_EQ(suite.folder.Read("site.ASP"), "earlier results");
+  EXPECT_EQ(suite.folder.Read("site.ASP"), earlier);
   EXPECT_TRUE(suite.TakePauses().empty());
 }
 

@@ -25,6 +25,10 @@ Suite& TypeSpecimenNew(Suite& suite) {
   return suite.Answer("NEW").Type(kValues).Answer("", "0");
 }
 
+/// A line of a geological file, and the one that GeologicalEntry types after it.
+const std::string kOldLine = "OLD            1   200     0   0   0   000     0   0   0   0  \r\n";
+const std::string kTypedLine = "NEW           10  2000     0   0   0   000     0   0   0   0  \r\n";
+
 std::string GeologicalHeader(std::string count) {
   return count.append(kQuarry) + "\r\n";
 }
@@ -100,8 +104,8 @@ TEST(AmsEntry, ADiamagneticSpecimenTypedByFactorsReadsBackAsTyped) {
   }
 }
 
-TEST(AmsEntry, OnlyOOverwritesAndAnAppendFollowsTheCountedSpecimens) {
-  const std::string appended = CountingOnly(3, SpellAmsFile({{"A"}, {"B"}, {"NEW"}, {"D"}}));
+TEST(AmsEntry, OnlyOOverwritesAndAnAppendKeepsWhatLiesBeyondTheCount) {
+  const std::string appended = CountingOnly(3, SpellAmsFile({{"A"}, {"B"}, {"NEW"}, {"C"}, {"D"}}));
   const std::string overwritten = CountingOnly(1, SpellAmsFile({{"NEW"}, {"B"}, {"C"}, {"D"}}));
   for (const auto& [answer, expected] :
        {std::pair{"a", appended}, {"", appended}, {"over", appended}, {"o", overwritten}}) {
@@ -109,8 +113,49 @@ TEST(AmsEntry, OnlyOOverwritesAndAnAppendFollowsTheCountedSpecimens) {
     suite.folder.Write("data/site.ran",
                        CountingOnly(2, SpellAmsFile({{"A"}, {"B"}, {"C"}, {"D"}}, kOtherLocality)));
     TypeSpecimenNew(suite).Answer("C:\\DATA", "SITE", "RAN");
-    EXPECT_THAT(suite.Text(), HasSubstr("File contains  2  specimens\n\noverwrite/append (o/a)?"));
+    EXPECT_THAT(suite.Text(), HasSubstr("File contains  2  specimens\n"
+                                        "An append keeps the 2 records that lie beyond the count\n"
+                                        "\noverwrite/append (o/a)?"));
     EXPECT_EQ(suite.Answer(answer).folder.Read("data/site.ran"), expected) << answer;
+    EXPECT_THAT(suite.TakePauses(), testing::IsEmpty());
+  }
+}
+
+TEST(Entry, AnAppendBehindAFalseCountLosesNothingAndSaysThatTheCountIsSet) {
+  struct Case {
+    int operation;
+    std::string before;
+    std::string question;
+    std::string after;
+    std::string note;
+  };
+  for (const auto& [operation, before, question, after, note] : {
+           Case{kTypeAms, CountingOnly(-2, SpellAmsFile({{"SL01"}, {"SL02"}})),
+                "contains  0  specimens\nAn append keeps the 2 records",
+                CountingOnly(1, SpellAmsFile({{"NEW"}, {"SL01"}, {"SL02"}})),
+                "The count \"0\" in record 1 was set to 3, what the file holds"},
+           Case{kTypeAms, CountingOnly(38, SpellAmsFile({{"D1"}, {"D2"}})),
+                "contains  2  specimens\n\n", SpellAmsFile({{"D1"}, {"D2"}, {"NEW"}}),
+                "The count \"40\" in record 1 was set to 5, what the file holds"},
+           Case{kTypeGeological, GeologicalHeader("ab  ") + kOldLine,
+                "contains  0  specimens\nAn append keeps the record that lies",
+                GeologicalHeader(" 3  ").append(kTypedLine).append(kOldLine),
+                "The count \"ab\" in record 1 was set to 3, what the file holds"},
+       }) {
+    Suite suite;
+    if (operation == kTypeAms) {
+      suite.folder.Write("SITE.RAN", before);
+      TypeSpecimenNew(suite).Answer("", "SITE", "RAN");
+    } else {
+      suite.folder.Write("SITE.GED", before);
+      suite.StartOn("veskin3", "", kTypeGeological).Type(kQuarryAnswers);
+      suite.Answer("NEW", "10,20", "", "0", "SITE", "");
+    }
+    EXPECT_THAT(suite.Text(), HasSubstr(question));
+    const std::vector<Paused> pauses = suite.Answer("a").TakePauses();
+    ASSERT_THAT(pauses, testing::SizeIs(1));
+    EXPECT_EQ(RowsOf(pauses[0].screen).back(), note);
+    EXPECT_EQ(suite.folder.Read(operation == kTypeAms ? "SITE.RAN" : "SITE.GED"), after);
   }
 }
 
@@ -121,12 +166,20 @@ TEST(AmsEntry, AStoreThatFailsAsksForAnotherTargetAndKeepsWhatWasTyped) {
   suite.folder.Write("FULL.RAN", full);
   suite.folder.Write("LARGE.RAN", large);
   suite.folder.Write("SITE.GED", GeologicalHeader(" 2  "));
+  suite.folder.CopyExamples();
+  suite.folder.Write("TEXT.RAN", "FIELD NOTES\r\n");
+  const std::string curve = suite.folder.Read("BASALT.CUR");
   TypeSpecimenNew(suite).LimitFileSize(1000);
   for (const auto& [answers, cause] : {std::pair{"NOWHERE\nSITE\nRAN\n", "No such file"},
                                        {"A:\nSITE\nRAN\n", "No such drive"},
                                        {"\n\nRAN\n", "needs a name"},
                                        {"\nscratch\nran\n", "scratch file"},
-                                       {"\nSITE\nged\n", "geological file"},
+                                       {"\nSITE\nged\n", "It is a geological file"},
+                                       {"\nBASALT\ncur\n", "It is a curve file"},
+                                       {"\nCRYOSTAT\nCLW\n", "It is a curve file"},
+                                       {"\nNOTES\nASC\n", "It is a text file"},
+                                       {"\nGRANITE\nTXT\n", "It is a text file"},
+                                       {"\nTEXT\nRAN\n", "It holds text, not AMS data"},
                                        {"\nFULL\nRAN\na\n", "at most 32765"},
                                        {"\nLARGE\nRAN\na\n", "too large"}}) {
     const std::vector<std::string> rows = suite.Type(answers).Rows();
@@ -134,10 +187,18 @@ TEST(AmsEntry, AStoreThatFailsAsksForAnotherTargetAndKeepsWhatWasTyped) {
                 ElementsAre(HasSubstr(cause), "wrong input, repeat, please", "",
                             "path (without FileName and EXT) for created file", "?"));
   }
+  const std::string far = "field data of the northern slopes, third season";
+  suite.folder.Write(far + "/BASALT.CUR", curve);
+  const std::vector<std::string> rows = suite.Type("C:\\" + far + "\nBASALT\nCUR\n").Rows();
+  EXPECT_THAT(std::vector(rows.end() - 6, rows.end() - 4),
+              ElementsAre("Cannot write C:\\" + far + "\\BASALT.CUR: It", "is a curve file"));
+
   const Folder elsewhere;
   suite.Answer(elsewhere.Path().native(), "site", "ran");
   EXPECT_EQ(elsewhere.Read("site.ran"), SpellAmsFile({{"NEW"}}));
   EXPECT_TRUE(suite.folder.Read("FULL.RAN") == full && suite.folder.Read("LARGE.RAN") == large);
+  EXPECT_EQ(suite.folder.Read("BASALT.CUR"), curve);
+  EXPECT_EQ(suite.folder.Read("TEXT.RAN"), "FIELD NOTES\r\n");
 }
 
 TEST(GeologicalEntry, StoresLinesOfTextAndLeavesTheStrikeOpen) {
@@ -158,12 +219,10 @@ TEST(GeologicalEntry, StoresLinesOfTextAndLeavesTheStrikeOpen) {
 }
 
 TEST(GeologicalEntry, AppendsUpToTheLimitOfTheCountAndThenAsksForAnotherFile) {
-  const std::string old = "OLD            1   200     0   0   0   000     0   0   0   0  \r\n";
-  const std::string typed = "NEW           10  2000     0   0   0   000     0   0   0   0  \r\n";
   std::string records;
-  for (int i = 0; i < 996; ++i) records += old;
+  for (int i = 0; i < 996; ++i) records += kOldLine;
   Suite suite;
-  suite.folder.Write("SITE.GED", GeologicalHeader("998 ") + records + old);
+  suite.folder.Write("SITE.GED", GeologicalHeader("998 ") + records + kOldLine);
   const auto append = [&] {
     suite.StartOn("veskin3", "", kTypeGeological).Type(kQuarryAnswers);
     suite.Answer("NEW", "10,20", "", "0", "SITE", suite.folder.Path().native(), "A");
@@ -173,8 +232,9 @@ TEST(GeologicalEntry, AppendsUpToTheLimitOfTheCountAndThenAsksForAnotherFile) {
   EXPECT_THAT(suite.Text(), HasSubstr("at most 997 specimens\nwrong input, repeat, please\n\n"
                                       "File Name for the Created File"));
   suite.Answer("MORE", "C:\\");
-  EXPECT_TRUE(suite.folder.Read("SITE.GED") == GeologicalHeader(" 999") + records + typed);
-  EXPECT_EQ(suite.folder.Read("MORE.GED"), GeologicalHeader(" 3  ") + typed);
+  EXPECT_TRUE(suite.folder.Read("SITE.GED") ==
+              GeologicalHeader(" 999") + records + kTypedLine + kOldLine);
+  EXPECT_EQ(suite.folder.Read("MORE.GED"), GeologicalHeader(" 3  ") + kTypedLine);
 }
 
 TEST(LocalityEntry, KeepsAsManyCharactersOfACodeAsItsQuestionPromises) {

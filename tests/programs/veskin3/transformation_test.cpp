@@ -37,6 +37,13 @@ std::string Unlocated(const std::vector<SpelledSpecimen>& specimens) {
   return SpellAmsFile(specimens, std::string(58, '\0'));
 }
 
+/// What the screen shows in the one pause with which an operation on SITE.RAN ends.
+std::vector<std::string> FinalRows(Suite& suite, int operation) {
+  const std::vector<Paused> pauses = suite.StartOn("veskin3", "SITE.RAN", operation).TakePauses();
+  EXPECT_THAT(pauses, SizeIs(1));
+  return pauses.empty() ? std::vector<std::string>{} : RowsOf(pauses.back().screen);
+}
+
 TEST(Transformation, FollowsEachOrientationParameter) {
   struct Case {
     std::string_view parameters;
@@ -63,10 +70,9 @@ TEST(Transformation, FollowsEachOrientationParameter) {
     Suite suite;
     suite.folder.Write("SITE.RAN", Unlocated({{"A1", {"SS"}}}));
     suite.folder.Write("site.ged", OneRecordGeology(line, LocalityWith(parameters)));
-    const std::vector<Paused> pauses =
-        suite.StartOn("veskin3", "SITE.RAN", kTransform).TakePauses();
-    ASSERT_THAT(pauses, SizeIs(1));
-    EXPECT_THAT(RowsOf(pauses[0].screen), ElementsAre("", "Transformation completed"));
+    EXPECT_THAT(FinalRows(suite, kTransform),
+                ElementsAre("", "Transformation completed",
+                            "1 specimen was turned into geographic coordinates"));
     EXPECT_EQ(WithTensorNear(suite.folder.Read("SITE.RAN"), 2, expected.tensor),
               SpellAmsFile({expected}, LocalityWith(parameters)));
   }
@@ -100,6 +106,52 @@ TEST(Transformation, RotatesASecondTimeOnlyWhenToldToIgnoreTheCodes) {
   EXPECT_EQ(WithTensorNear(suite.folder.Read("SITE.RAN"), 2, kPlungingEast),
             CountingOnly(1, SpellAmsFile({{"A1", {"BA", {120, 35, 200, 10}}, {}, kPlungingEast},
                                           {"A1 left", {"SS"}}})));
+}
+
+TEST(Transformation, SaysHowManyWereTurnedAndWhyTheRecordsBeyondTheCountWereNot) {
+  struct Case {
+    int counted;
+    std::vector<std::string> told;
+  };
+  const std::vector<SpelledSpecimen> specimens = {
+      {"A1", {"SS"}}, {"A1-2", {"SS"}}, {"A1-3", {"SS"}}};
+  for (const auto& [counted, told] : {
+           Case{3, {"3 specimens were turned into geographic coordinates"}},
+           Case{2,
+                {"2 specimens were turned into geographic coordinates",
+                 "1 record beyond the count was not turned: no analysis reads them"}},
+           Case{-2,
+                {"0 specimens were turned into geographic coordinates",
+                 "3 records beyond the count were not turned: no analysis reads them",
+                 "The count \"0\" in record 1 was set to 2, what the file holds"}},
+           Case{38,
+                {"3 specimens were turned into geographic coordinates",
+                 "The count \"40\" in record 1 was set to 5, what the file holds"}},
+       }) {
+    Suite suite;
+    suite.folder.Write("SITE.RAN", CountingOnly(counted, Unlocated(specimens)));
+    suite.folder.Write("SITE.GED", OneRecordGeology(kPlainLine));
+    std::vector<std::string> expected = {"", "Transformation completed"};
+    expected.insert(expected.end(), told.begin(), told.end());
+    EXPECT_EQ(FinalRows(suite, kTransform), expected);
+
+    const StandardAmsFile file = DecodeAmsFile(suite.folder.Read("SITE.RAN"));
+    const std::size_t turned = std::clamp(counted, 0, 3);
+    EXPECT_EQ(file.specimens.size(), turned);
+    for (std::size_t i = 0; i < 3; ++i) {
+      const AmsSpecimenRecord& record = file.RecordAt(static_cast<int>(i) + 2);
+      const StructureCode code = i < turned ? StructureCode{'B', 'A'} : kSpecimenSystem;
+      EXPECT_EQ(record.fabric[0].code, code) << counted;
+    }
+  }
+
+  Suite suite;
+  suite.folder.Write("SITE.RAN", CountingOnly(38, Unlocated(specimens)));
+  suite.folder.Write("SITE.GED", OneRecordGeology(kPlainLine));
+  EXPECT_THAT(FinalRows(suite, kCopyLocality),
+              ElementsAre("", "Copying Completed",
+                          "The count \"40\" in record 1 was set to 5, what the file holds"));
+  EXPECT_EQ(suite.folder.Read("SITE.RAN"), SpellAmsFile(specimens, kQuarry));
 }
 
 TEST(Transformation, ASpecimenWithoutPartnerIsNamedAndNothingChanges) {

@@ -134,16 +134,67 @@ TEST(AmsViewer, CorrectsEveryColumnAtOnce) {
               "Pit             123.45649.125 SLATDEV FLYSNE  6  0  6  -90")));
 }
 
-TEST(AmsViewer, DeletesASpecimenAndCountsTheRecordsAgain) {
+TEST(AmsViewer, DeletesASpecimenAndKeepsTheRecordsBeyondTheCountBehindTheOthers) {
   Suite suite;
-  suite.folder.Write("SITE.RAN", CountingOnly(3, SpellAmsFile({{"A"}, {"B"}, {"C"}, {"left"}})));
+  suite.folder.Write("SITE.RAN", CountingOnly(3, SpellAmsFile({{"A"}, {"B"}, {"C"}, {"X11"}})));
   suite.StartOn("veskin3", "SITE.RAN", kView).Press(Delete);
   EXPECT_EQ(suite.Row(22), "Record to be Deleted?");
-  EXPECT_EQ(NumbersShown(suite.Answer("3"), 7), std::pair(2, 3));
-  EXPECT_EQ(suite.folder.Read("SITE.RAN"), SpellAmsFile({{"A"}, {"C"}}));
+  EXPECT_EQ(NumbersShown(suite.Answer("3"), 7), std::pair(2, 4));
+  EXPECT_EQ(suite.folder.Read("SITE.RAN"), CountingOnly(2, SpellAmsFile({{"A"}, {"C"}, {"X11"}})));
   for (int i = 0; i < 3; ++i) suite.Press(Delete).Answer("2");
   EXPECT_THAT(suite.Row(24), HasSubstr("no specimen to delete"));
-  EXPECT_EQ(suite.folder.Read("SITE.RAN"), SpellAmsFile({}));
+  EXPECT_EQ(suite.folder.Read("SITE.RAN"), CountingOnly(0, SpellAmsFile({{"X11"}})));
+}
+
+TEST(GeologicalViewer, KeepsALineCopiedBehindTheCountWhateverTheLayout) {
+  const std::string copied = "D11           10 -2000     0   0   0   000     0   0   0   0  \r\n";
+  const std::string exact = std::string(kGeology) + copied;
+  std::string trimmed = exact;
+  std::erase(trimmed, '\r');
+  for (const std::string& geology : {exact, trimmed}) {
+    Suite suite;
+    suite.folder.Write("S.GED", geology);
+    EXPECT_THAT(suite.StartOn("veskin3", "S.GED", kView).Row(9), StartsWith(" 4   D11"));
+    suite.Press(Delete).Answer("2");
+    const std::string locality(kGeology.substr(4, 60));
+    EXPECT_EQ(suite.folder.Read("S.GED"),
+              std::string(" 3  ").append(locality).append(kGeology.substr(128)).append(copied));
+    suite.Press(Insert).Answer("3,1,D12");
+    EXPECT_EQ(suite.Press(Delete).Answer("2").Row(24), "");
+    EXPECT_EQ(suite.folder.Read("S.GED"),
+              " 2  " + locality + copied.substr(0, 64).replace(0, 3, "D12"));
+  }
+}
+
+TEST(RecordViewers, SetAFalseCountRightAndSaySo) {
+  struct Case {
+    const char* file;
+    std::string contents;
+    const char* change;
+    std::string note;
+  };
+  const std::string ams = SpellAmsFile({{"A"}, {"B"}});
+  for (const auto& [file, contents, change, note] : {
+           Case{"S.RAN", CountingOnly(38, ams), "2,1,C",
+                "The count \"40\" in record 1 was set to 4, what the file holds"},
+           Case{"S.RAN", CountingOnly(38, ams), "",
+                "The count \"40\" in record 1 was set to 3, what the file holds"},
+           Case{"S.GED", std::string(kGeology).replace(0, 4, "12.5"), "2,1,C",
+                "The count \"12.5\" in record 1 was set to 4, what the file holds"},
+           Case{"S.GED", std::string(kGeology).replace(0, 4, "-3  "), "3,1,C",
+                "The count \"-3\" in record 1 was set to 2, what the file holds"},
+       }) {
+    Suite suite;
+    suite.folder.Write(file, contents);
+    suite.StartOn("veskin3", file, kView);
+    if (*change == '\0') {
+      suite.Press(Delete).Answer("2");
+    } else {
+      suite.Press(Insert).Answer(change);
+    }
+    EXPECT_EQ(suite.Row(24), note);
+    EXPECT_EQ(suite.Press(Home).Row(24), "");
+  }
 }
 
 TEST(RecordViewers, RefuseWhatDoesNotFitOrCannotBeWrittenAndChangeNothing) {
@@ -184,6 +235,18 @@ TEST(RecordViewers, RefuseWhatDoesNotFitOrCannotBeWrittenAndChangeNothing) {
     EXPECT_EQ(suite.folder.Read("S.RAN"), ams);
     EXPECT_EQ(suite.folder.Read("S.GED"), kGeology);
   }
+}
+
+TEST(RecordViewers, BreakALongRefusalBetweenWords) {
+  Suite suite;
+  const std::string folder = "field data of the northern slope, third season";
+  suite.folder.Write(folder + "/S.RAN", SpellAmsFile({{"A"}}));
+  suite.StartOn("veskin3", folder + "\\S.RAN", kView).LimitFileSize(100);
+  // Cut at column 80, the message would break "large" in two.
+  const std::string first = suite.Press(Insert).Answer("2,1,B").Row(24);
+  EXPECT_LE(first.size(), 80);
+  EXPECT_EQ(first + " " + suite.Row(25),
+            "Cannot write C:\\" + folder + "\\S.RAN: File too large; nothing was changed");
 }
 
 TEST(GeologicalViewer, ShowsCorrectsAndDeletes) {
