@@ -1,0 +1,61 @@
+// Questions whose programs check the range of an answer themselves: a refusal says what the
+// question takes, as the console's own refusals do.
+
+#include <gmock/gmock.h>
+
+#include "steps.h"
+#include "text/strings.h"
+
+namespace korvane::test {
+namespace {
+
+using enum Key;
+
+TEST(RefusedAnswers, AreToldWhatTheQuestionTakesUntilTheNextKey) {
+  struct Case {
+    std::string entry;
+    Steps to_question;
+    std::string answer;
+    int row;
+    std::string hinted;  ///< the row of the question after the refusal
+    std::string asked;   ///< and after the next key, a 1
+  };
+  const Step slate = Choose("SLATE.RAN");
+  for (const auto& [entry, to_question, answer, row, hinted, asked] : {
+           // Where the hint does not fit after the question, it stands in its place.
+           Case{"Contour Diagram",
+                {slate, Type("\n\n3")},
+                "0",
+                6,
+                Blanks(59) + " 1 to 70 expected",
+                Blanks(59) + "(1 to 70)? 1"},
+           Case{"Contour Diagram",
+                {slate, Type("\n\n3")},
+                "90",
+                6,
+                Blanks(59) + " 1 to 70 expected",
+                Blanks(59) + "(1 to 70)? 1"},
+           Case{"Dravost",
+                {slate, Type("\n"), Press(Insert), Press(Insert), Press(Down), Press(Insert),
+                 Press(End)},
+                "16",
+                28,
+                Blanks(63) + " 0 to 15 expected",
+                Blanks(64) + "Color No.? 1"},
+           Case{"Auxiliary", {Type("1y1\n")}, "39,X", 23, "?  1 to 38 expected", "? 1"},
+           Case{"Auxiliary", {Type("1y1\n")}, "-1,X", 23, "?  1 to 38 expected", "? 1"},
+       }) {
+    SCOPED_TRACE(entry + " " + answer);
+    Suite suite;
+    suite.folder.CopyExamples();
+    suite.Start().Choose(entry);
+    for (const Step& step : to_question) step(suite);
+    suite.TakeBeeps();
+    EXPECT_EQ(suite.Answer(answer).Row(row), hinted);
+    EXPECT_EQ(suite.TakeBeeps(), 1);
+    EXPECT_EQ(suite.Type("1").Row(row), asked);
+  }
+}
+
+}  // namespace
+}  // namespace korvane::test
