@@ -45,7 +45,7 @@ TEST(RefusedAnswers, AreToldWhatTheQuestionTakesUntilTheNextKey) {
            Case{"Auxiliary", {Type("1y1\n")}, "39,X", 23, "?  1 to 38 expected", "? 1"},
            Case{"Auxiliary", {Type("1y1\n")}, "-1,X", 23, "?  1 to 38 expected", "? 1"},
        }) {
-    SCOPED_TRACE(entry + " " + answer);
+    SCOPED_TRACE(answer);
     Suite suite;
     suite.folder.CopyExamples();
     suite.Start().Choose(entry);

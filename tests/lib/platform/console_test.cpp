@@ -98,9 +98,9 @@ TEST_F(ConsoleTest, ARefusedAnswerIsToldWhatWasWrongUntilTheNextKey) {
            Case{62, "2,1", blanks(58) + " lower, upper expected"},
        }) {
     const auto rising = [](float lower, std::int16_t upper) { return lower <= upper; };
-    const auto ask = [&](std::string_view keys) {
-      Type(answer).Type(keys);
-      EXPECT_THROW((console.Clear().At(4, column).AskValues<float, std::int16_t>(
+    const auto ask = [&, at = column, typed = answer](std::string_view keys) {
+      Type(typed).Type(keys);
+      EXPECT_THROW((console.Clear().At(4, at).AskValues<float, std::int16_t>(
                        "Both", rising, "lower, upper expected")),
                    Shutdown);
     };
