@@ -13,7 +13,7 @@ using enum Key;
 
 TEST(RefusedAnswers, AreToldWhatTheQuestionTakesUntilTheNextKey) {
   struct Case {
-    std::string entry;
+    std::string program;
     Steps to_question;
     std::string answer;
     int row;
@@ -21,34 +21,31 @@ TEST(RefusedAnswers, AreToldWhatTheQuestionTakesUntilTheNextKey) {
     std::string asked;   ///< and after the next key, a 1
   };
   const Step slate = Choose("SLATE.RAN");
-  for (const auto& [entry, to_question, answer, row, hinted, asked] : {
-           // Where the hint does not fit after the question, it stands in its place.
-           Case{"Contour Diagram",
-                {slate, Type("\n\n3")},
-                "0",
-                6,
-                Blanks(59) + " 1 to 70 expected",
+  const Steps smoothing = {Choose("Contour Diagram"), slate, Type("\n\n3")};
+  const Steps colour = {Choose("Dravost"), slate,       Type("\n"),    Press(Insert),
+                        Press(Insert),     Press(Down), Press(Insert), Press(End)};
+  const Steps factors = {Choose("Auxiliary"), Type("1y1\n")};
+  const Steps fit = {
+      Type("1"),     Choose("FURNACE.CUR"), Type("F\n2Y\n\n3"), Type("1"), Choose("BASALT.CUR"),
+      Type("S\n62"), Choose("FURNACE.CUR"), Type("2")};
+  const std::string fit_prompt = Blanks(9) + "Lower, Upper Temperature for Hyperbola Fitting";
+  // Where the hint does not fit after the question, it stands in its place.
+  for (const auto& [program, to_question, answer, row, hinted, asked] : {
+           Case{"korvane3", smoothing, "0", 6, Blanks(59) + " 1 to 70 expected",
                 Blanks(59) + "(1 to 70)? 1"},
-           Case{"Contour Diagram",
-                {slate, Type("\n\n3")},
-                "90",
-                6,
-                Blanks(59) + " 1 to 70 expected",
+           Case{"korvane3", smoothing, "90", 6, Blanks(59) + " 1 to 70 expected",
                 Blanks(59) + "(1 to 70)? 1"},
-           Case{"Dravost",
-                {slate, Type("\n"), Press(Insert), Press(Insert), Press(Down), Press(Insert),
-                 Press(End)},
-                "16",
-                28,
-                Blanks(63) + " 0 to 15 expected",
+           Case{"korvane3", colour, "16", 28, Blanks(63) + " 0 to 15 expected",
                 Blanks(64) + "Color No.? 1"},
-           Case{"Auxiliary", {Type("1y1\n")}, "39,X", 23, "?  1 to 38 expected", "? 1"},
-           Case{"Auxiliary", {Type("1y1\n")}, "-1,X", 23, "?  1 to 38 expected", "? 1"},
+           Case{"korvane3", factors, "39,X", 23, "?  1 to 38 expected", "? 1"},
+           Case{"korvane3", factors, "-1,X", 23, "?  1 to 38 expected", "? 1"},
+           Case{"morvin6", fit, "350,220", 1, Blanks(9) + " lower, upper expected",
+                fit_prompt + " (0,0->NO)? 1"},
        }) {
     SCOPED_TRACE(answer);
     Suite suite;
     suite.folder.CopyExamples();
-    suite.Start().Choose(entry);
+    suite.Start(program);
     for (const Step& step : to_question) step(suite);
     suite.TakeBeeps();
     EXPECT_EQ(suite.Answer(answer).Row(row), hinted);
