@@ -72,8 +72,8 @@ class Console final : public ColumnWriter {
     return AskValues<Values...>(prompt, [](const Values&...) { return true; }, {});
   }
 
-  /// The same, but values that the question cannot take are refused as well, and the answer is
-  /// told `hint`: a few words on what was expected.
+  /// The same, but values that `takes` refuses are asked for again too, after `hint`: a few words
+  /// on what the question expects, shown where the console's own hints are.
   ///
   ///     const auto up_to_9 = [](int count) { return count >= 0 && count <= 9; };
   ///     const int count = console.AskNumber<int>("Count", up_to_9, "0 to 9 expected");
