@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <string>
 
 #include "anisotropy/factor_selection.h"
 #include "anisotropy/factors.h"
@@ -61,15 +62,19 @@ std::optional<FactorSelection> AskFactors(Console& console, int count) {
   console.At(22, 35).Write("Enter:  Factor # , Name");
   FactorSelection selection;
   int column = 1;
-  for (int slot = 0; slot < std::min<int>(count, selection.slots.size());) {
-    const auto [number, name] = console.At(kEntryRow, column).AskValues<int, std::string>();
-    if (FactorFormula(number).empty()) {
+  // 0 is no factor but the way back.
+  const auto offered = [](int number, const std::string&) {
+    return number == 0 || !FactorFormula(number).empty();
+  };
+  const std::string expected = "1 to " + std::to_string(kFactorCount) + " expected";
+  for (int slot = 0; slot < std::min<int>(count, selection.slots.size()); ++slot) {
+    const auto [number, name] =
+        console.At(kEntryRow, column).AskValues<int, std::string>({}, offered, expected);
+    if (number == 0) {
       console.Beep();
-      if (number == 0) return std::nullopt;
-      console.Blank(kEntryRow, column, 79 - column);
-      continue;
+      return std::nullopt;
     }
-    selection.slots[slot++] = {number, name};
+    selection.slots[slot] = {number, name};
     column += Width(name) + 7;
     if (column > kLastEntryColumn) {
       column = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -68,19 +69,32 @@ class Console final : public ColumnWriter {
   ///     const auto [trend, plunge] = console.AskValues<float, float>("Lineation");
   template <typename... Values>
   std::tuple<Values...> AskValues(std::string_view prompt = {}) {
+    return AskValues<Values...>(prompt, [](const Values&...) { return true; }, {});
+  }
+
+  /// The same, but values that `takes` refuses are asked for again too, after `hint`: a few words
+  /// on what the question expects, shown where the console's own hints are.
+  ///
+  ///     const auto up_to_9 = [](int count) { return count >= 0 && count <= 9; };
+  ///     const int count = console.AskNumber<int>("Count", up_to_9, "0 to 9 expected");
+  template <typename... Values>
+  std::tuple<Values...> AskValues(std::string_view prompt,
+                                  const std::predicate<const Values&...> auto& takes,
+                                  std::string_view hint) {
     std::tuple<Values...> values;
     const Position question = position_;
     Write(prompt).Write("? ");
-    for (std::string hint;;) {
-      const std::u32string answer = ReadAnswer(hint, question);
+    for (std::string shown_hint;;) {
+      const std::u32string answer = ReadAnswer(shown_hint, question);
       Fields fields(answer, sizeof...(Values));
       std::apply([&](auto&... value) { (fields.Take(value) && ...); }, values);
-      const std::optional<std::string> flaw = fields.Flaw();
+      std::optional<std::string> flaw = fields.Flaw();
+      if (!flaw && !std::apply(takes, values)) flaw = std::string(hint);
       if (!flaw) {
         Line();
         return values;
       }
-      hint = " " + *flaw;
+      shown_hint = " " + *flaw;
       Refuse();
     }
   }
@@ -88,6 +102,12 @@ class Console final : public ColumnWriter {
   template <typename Number = float>
   Number AskNumber(std::string_view prompt = {}) {
     return std::get<0>(AskValues<Number>(prompt));
+  }
+
+  template <typename Number = float>
+  Number AskNumber(std::string_view prompt, const std::predicate<const Number&> auto& takes,
+                   std::string_view hint) {
+    return std::get<0>(AskValues<Number>(prompt, takes, hint));
   }
 
  private:

@@ -51,10 +51,16 @@ bool Admits(const std::vector<std::string>& wanted, const std::string& code) {
 
 StratigraphicScale::StratigraphicScale(std::span<const std::string> lines) {
   constexpr std::size_t kFieldWidth = 9;
-  for (const std::string& line : lines) {
-    const std::string fields = FixedField(line, 2 * kFieldWidth);
-    positions_[Upper(Trim(fields.substr(kFieldWidth)))] =
-        LeadingNumber(fields.substr(0, kFieldWidth));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string fields = FixedField(lines[i], 2 * kFieldWidth);
+    const std::string position = Trim(fields.substr(0, kFieldWidth));
+    const std::optional<double> number = position.empty() ? 0 : ParseNumber(position);
+    if (!number) {
+      throw Failure("Cannot use anistrat.sav: The position " + position + " in line " +
+                    std::to_string(i + 1) + " is " +
+                    (IsBeyondSinglePrecision(position) ? "too large" : "not a number"));
+    }
+    positions_[Upper(Trim(fields.substr(kFieldWidth)))] = *number;
   }
 }
 

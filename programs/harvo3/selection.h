@@ -15,7 +15,8 @@ namespace korvane::harvo3 {
 class StratigraphicScale {
  public:
   StratigraphicScale() = default;
-  /// Each line has a position in columns 1 to 9 and a code in columns 10 to 18.
+  /// Each line has a position in columns 1 to 9, a number or blank for 0, and a code in columns
+  /// 10 to 18. Throws Failure, naming the line, for a position that is not a number.
   explicit StratigraphicScale(std::span<const std::string> lines);
 
   /// The position of a code in any case: the last one listed, or 0 when it is not on the scale.

@@ -31,12 +31,13 @@ void ShowHeading(Console& console, const ElementDirections& element) {
 
 float AskSmoothing(Console& console, std::size_t direction_count) {
   ShowInPanel(console, 5, "Smoothing Factor");
-  for (;;) {
-    const float smoothing = console.At(6, kPanelColumn).AskNumber("(1 to 70)");
-    ShowInPanel(console, 6, "");
-    if (IsUsableSmoothing(smoothing, direction_count)) return smoothing;
-    console.Beep();
-  }
+  const auto usable = [&](float smoothing) {
+    return IsUsableSmoothing(smoothing, direction_count);
+  };
+  const float smoothing =
+      console.At(6, kPanelColumn).AskNumber("(1 to 70)", usable, "1 to 70 expected");
+  ShowInPanel(console, 6, "");
+  return smoothing;
 }
 
 void DrawPixel(Graphics& graphics, Pixel pixel, Colour colour) {

@@ -27,18 +27,16 @@ Figure AutomaticFigure(const CurveFile& file, Column quantity, const Branches& c
 
 Interval AskFitInterval(Console& console) {
   const auto clear_top_row = [&] { console.Blank(1, 10, Screen::kColumns); };
-  for (;;) {
-    const auto [lower, upper] = console.At(1, 10).AskValues<float, float>(
-        "Lower, Upper Temperature for Hyperbola Fitting (0,0->NO)");
+  const auto rising = [](float lower, float upper) { return lower <= upper; };
+  const auto [lower, upper] = console.At(1, 10).AskValues<float, float>(
+      "Lower, Upper Temperature for Hyperbola Fitting (0,0->NO)", rising, "lower, upper expected");
+  clear_top_row();
+  if (lower == 0 && upper == 0) {
+    console.Write("fitting avoided");
+    console.Pause(2s);
     clear_top_row();
-    if (lower > upper) continue;
-    if (lower == 0 && upper == 0) {
-      console.Write("fitting avoided");
-      console.Pause(2s);
-      clear_top_row();
-    }
-    return {lower, upper};
   }
+  return {lower, upper};
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "telvo3/walk_through.h"
 
+#include <string>
+
 #include "menus/specimen_list.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -90,13 +92,12 @@ class WalkThrough {
   Colour AskColour() const {
     EraseSpecimenList(console_, kListStyle);
     ShowPalette();
-    for (;; console_.Beep()) {
-      const int number = console_.At(28, 65).AskNumber<int>("Color No.");
-      console_.Blank(28, 65, 16);
-      if (number < 0 || number > kLastColour) continue;
-      EraseSpecimenList(console_, kListStyle);
-      return static_cast<Colour>(number);
-    }
+    const auto on_palette = [](int colour) { return colour >= 0 && colour <= kLastColour; };
+    const std::string expected = "0 to " + std::to_string(kLastColour) + " expected";
+    const int number = console_.At(28, 65).AskNumber<int>("Color No.", on_palette, expected);
+    console_.Blank(28, 65, 16);
+    EraseSpecimenList(console_, kListStyle);
+    return static_cast<Colour>(number);
   }
 
   void ColourMarkedSpecimens(Colour colour) {

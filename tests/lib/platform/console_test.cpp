@@ -88,14 +88,20 @@ TEST_F(ConsoleTest, ARefusedAnswerIsToldWhatWasWrongUntilTheNextKey) {
            Case{1, "1,2 3", "Both?  value 2 is not a number"},
            Case{1, "1e39,2", "Both?  value 1 is out of range"},
            Case{1, "1,32768", "Both?  value 2 is out of range"},
+           // Values that the question itself refuses; what the console refuses is told first.
+           Case{1, "2,1", "Both?  lower, upper expected"},
+           Case{1, "2,x", "Both?  value 2 is not a number"},
            // Where the hint does not fit after the question, it stands in its place.
            Case{55, "x,2", blanks(54) + " value 1 is not a number"},
            Case{70, "1,-32769", blanks(56) + " value 2 is out of range"},
            Case{74, "1", blanks(46) + " two values expected, with a comma"},
+           Case{62, "2,1", blanks(58) + " lower, upper expected"},
        }) {
-    const auto ask = [&](std::string_view keys) {
-      Type(answer).Type(keys);
-      EXPECT_THROW((console.Clear().At(4, column).AskValues<float, std::int16_t>("Both")),
+    const auto rising = [](float lower, std::int16_t upper) { return lower <= upper; };
+    const auto ask = [&, at = column, typed = answer](std::string_view keys) {
+      Type(typed).Type(keys);
+      EXPECT_THROW((console.Clear().At(4, at).AskValues<float, std::int16_t>(
+                       "Both", rising, "lower, upper expected")),
                    Shutdown);
     };
     ask("\n");
@@ -103,7 +109,7 @@ TEST_F(ConsoleTest, ARefusedAnswerIsToldWhatWasWrongUntilTheNextKey) {
     ask("\n7");
     EXPECT_EQ(Drawn().RowText(4), blanks(column - 1) + "Both? 7") << answer;
   }
-  EXPECT_EQ(display.beeps, 18);
+  EXPECT_EQ(display.beeps, 24);
 }
 
 TEST_F(ConsoleTest, ALongAnswerLeavesTheDrawingWhole) {

@@ -247,6 +247,26 @@ TEST_F(PoolingByCodes, ReportsTheSelectionAndListsEveryFileThatItLookedAt) {
             "C:\\north\\A.RAN\r\nC:\\north\\b.ran\r\nsouth\\C.RAN\r\nsouth\\D.RAN\r\n");
 }
 
+TEST_F(PoolingByCodes, RefusesAScaleWithAPositionThatIsNotANumber) {
+  for (const auto& [scale, refusal] : {
+           std::pair{"90       DEV\nten      PERM\n", "The position ten in line 2 is not a number"},
+           {"       2O   carb\n", "The position 2O in line 1 is not a number"},
+           {"10 Ma    DEV\n", "The position 10 Ma in line 1 is not a number"},
+           {"\n1e39     DEV\n", "The position 1e39 in line 2 is too large"},
+       }) {
+    folder.Write("anistrat.sav", scale);
+    EXPECT_THAT(StartWith("DEV\nPERM\n0\n0\n0\n").Row(2),
+                HasSubstr(std::string("Cannot use anistrat.sav: ") + refusal));
+    EXPECT_FALSE(folder.Has("anilistt.sav")) << "the first step of the pooling";
+  }
+
+  // A blank position is 0, as is a code not on the scale.
+  folder.Write("anistrat.sav", "-10      DEV\n\n         carb\n10       PERM\n");
+  const Folder target;
+  StartWith("DEV\nCARB\n0\n0\n0\n").Answer(target.Path().native(), "ALL");
+  EXPECT_EQ(target.Read("ALL.POO"), SpellPooledFile({{"1"}, {"2"}, {"4"}}));
+}
+
 TEST_F(PoolingByCodes, SaysWhatIsWrongWithTheSelection) {
   std::filesystem::remove(folder.Path() / "anistrat.sav");
   for (const auto& [selection, cause] : {std::pair{"0\n0\n10\n", "Line 3 is not a number of codes"},

@@ -32,7 +32,7 @@ TEST(ContourDiagram, BandsTheDensityOfAVerticalAxis) {
   EXPECT_EQ(Start(suite).Rows().size(), 6) << "three elements and no question for codes";
   suite.Type("03").Answer("0", "-2", "89", "1e30");
   EXPECT_EQ(suite.TakeBeeps(), 4);
-  EXPECT_EQ(suite.Row(6), Blanks(59) + "(1 to 70)?");
+  EXPECT_EQ(suite.Row(6), Blanks(59) + " 1 to 70 expected");
 
   const Paused scanned = suite.Answer("2").TakePauses().at(0);
   EXPECT_EQ(scanned.duration, 3s);

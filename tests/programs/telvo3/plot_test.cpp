@@ -179,7 +179,7 @@ TEST_F(WalkThroughTest, EachRoundColoursItsOwnMarksAndNoneTouchesTheStatistics) 
   suite.Press(Key::End).TakeBeeps();
   EXPECT_THAT(suite.Row(16), EndsWith("15"));
   EXPECT_EQ(suite.Shown().PixelAt({575, 232}), Colour::Yellow);
-  EXPECT_THAT(suite.Answer("16").Row(28), EndsWith("Color No.?"));
+  EXPECT_THAT(suite.Answer("16").Row(28), EndsWith(" 0 to 15 expected"));
   EXPECT_EQ(suite.TakeBeeps(), 1);
   EXPECT_THAT(suite.Answer("14").Row(27), EndsWith("Next Select"));
 
