@@ -64,6 +64,7 @@ Spelling SpellingOf(const DirectoryEntry& entry) {
 std::vector<std::size_t> AlikeCharacters(const std::vector<Spelling>& spellings, bool at_end) {
   // A separator that no ending holds keeps stems of other endings from sharing any character.
   std::vector<std::u32string> keys;
+  keys.reserve(spellings.size());
   for (const auto& [stem, ending] : spellings) {
     keys.push_back(ending + U'\n' + (at_end ? std::u32string(stem.rbegin(), stem.rend()) : stem));
   }
@@ -100,6 +101,7 @@ std::size_t KeptFromStart(std::size_t kept, std::size_t alike_start, std::size_t
 /// more than a cell at both ends can still look the same.
 std::vector<GridCell> CellsOf(const std::vector<DirectoryEntry>& entries) {
   std::vector<Spelling> spellings;
+  spellings.reserve(entries.size());
   for (const DirectoryEntry& entry : entries) spellings.push_back(SpellingOf(entry));
   const std::vector<std::size_t> alike_starts = AlikeCharacters(spellings, false);
   const std::vector<std::size_t> alike_ends = AlikeCharacters(spellings, true);
