@@ -117,10 +117,13 @@ void DrawParameterPlots(Platform& platform, const QuickViewTable& table, std::st
 void DrawNets(Platform& platform, const QuickViewTable& table) {
   Graphics& graphics = platform.graphics;
   DrawNet(platform, kGeographicNet, "GEO");
-  // Under the name there is no room beside the circle.
+  // Under the name there is no room beside the circle, so the note stands above it and ends well
+  // left of the top of the circle.
   if (const auto note =
           NotTurnedNote(std::ranges::count_if(table.rows, &QuickViewRow::not_turned))) {
-    platform.lettering.Draw({kGeographicNet.centre.x - kGeographicNet.radius, 5}, *note);
+    constexpr double kClearance = 25;
+    const double end = kGeographicNet.centre.x - kClearance;
+    platform.lettering.Draw({end - platform.lettering.WidthOf(*note), 5}, *note);
   }
   for (const QuickViewRow& row : table.rows) {
     DrawAxes(graphics, kGeographicNet, row.geographic);

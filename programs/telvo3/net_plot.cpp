@@ -49,9 +49,9 @@ void NetPlot::DrawStereonetFrame(Colour lines, Colour background) const {
   DrawTitles(lines);
   DrawTicks(lines);
   if (note_) {
-    // A smaller face keeps it clear of the circle.
+    // A smaller face, from the very edge of the screen, keeps it clear of the circle.
     lettering_.SelectFace(5);
-    lettering_.Draw({-1, 0.88}, *note_, lines);
+    lettering_.Draw({-1.04, 0.88}, *note_, lines);
     lettering_.SelectFace(2);
   }
 }
