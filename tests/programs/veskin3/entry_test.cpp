@@ -244,6 +244,19 @@ TEST(GeologicalEntry, AppendsUpToTheLimitOfTheCountAndThenAsksForAnotherFile) {
   EXPECT_EQ(suite.folder.Read("MORE.GED"), GeologicalHeader(" 3  ") + kTypedLine);
 }
 
+TEST(GeologicalEntry, ARefusedTargetIsNamedAndKept) {
+  Suite suite;
+  const std::string tabbed = GeologicalHeader(" 3\t ") + kOldLine;
+  suite.folder.Write("SITE.GED", tabbed);
+  suite.StartOn("veskin3", "", kTypeGeological).Type(kQuarryAnswers);
+  suite.Answer("NEW", "10,20", "", "0", "SITE", "C:");
+  EXPECT_THAT(suite.Text(), HasSubstr("Cannot write C:\\SITE.GED: Line 1 holds a tab\n"
+                                      "wrong input, repeat, please"));
+  suite.Answer("MORE", "");
+  EXPECT_EQ(suite.folder.Read("SITE.GED"), tabbed);
+  EXPECT_EQ(suite.folder.Read("MORE.GED"), GeologicalHeader(" 3  ") + kTypedLine);
+}
+
 TEST(LocalityEntry, KeepsAsManyCharactersOfACodeAsItsQuestionPromises) {
   for (const int operation : {kTypeAms, kTypeGeological}) {
     Suite suite;
