@@ -30,8 +30,9 @@ void RequireLastingName(const Files& files, std::string_view path) {
 
 StoreMode AskOverwriteOrAppend(Console& console, std::string_view subject, std::size_t specimens,
                                std::size_t uncounted) {
-  console.Line().Write(subject).Write(" contains ");
-  console.Write(StandardNumber(static_cast<double>(specimens))).Line(" specimens");
+  console.Line();
+  LineInWholeWords(console, std::string(subject) + " contains " +
+                                StandardNumber(static_cast<double>(specimens)) + " specimens");
   if (uncounted == 1) console.Line("An append keeps the record that lies beyond the count");
   if (uncounted > 1) {
     console.Line("An append keeps the " + std::to_string(uncounted) +

@@ -1,6 +1,8 @@
 #include "datafiles/ams_file.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "datafiles/data_kind.h"
 #include "platform/bytes.h"
@@ -26,6 +28,58 @@ void AppendSpecimen(std::string& bytes, const AmsSpecimenRecord& record) {
   AppendBytes(bytes, record.norming_factor);
   AppendBytes(bytes, record.tensor);
   AppendBytes(bytes, record.fabric);
+}
+
+/// As an AMS writer leaves a text field: characters that can be typed, padded with blanks, or
+/// with zero bytes where the field, or its end, was never written.
+bool IsWrittenText(std::string_view field) {
+  const std::size_t end = std::min(field.find('\0'), field.size());
+  const auto is_control = [](char byte) {
+    return static_cast<unsigned char>(byte) < 0x20 || byte == '\x7F';
+  };
+  return std::ranges::none_of(field.substr(0, end), is_control) &&
+         field.find_first_not_of('\0', end) == std::string_view::npos;
+}
+
+bool HoldsLocality(std::string_view header) {
+  std::size_t offset = sizeof(std::int16_t);
+  for (const std::size_t width : Locality::kWidths) {
+    if (!IsWrittenText(header.substr(offset, width))) return false;
+    offset += width;
+  }
+  return true;
+}
+
+bool HoldsSpecimen(std::string_view record) {
+  constexpr std::size_t kFirstCode = 44;
+  constexpr std::size_t kSecondCode = 54;
+  return IsWrittenText(record.substr(0, AmsSpecimenRecord::kNameWidth)) &&
+         IsWrittenText(record.substr(kFirstCode, 2)) &&
+         IsWrittenText(record.substr(kSecondCode, 2));
+}
+
+/// Why the bytes cannot be those of an AMS file. A damaged count alone, records beyond it, or a
+/// piece of a record at the end are no reason: every AMS writer leaves them at times.
+std::optional<std::string> WhyNoAmsData(std::string_view bytes) {
+  if (!bytes.empty() && bytes.find('\0') == std::string_view::npos) {
+    return "It holds text, not AMS data";
+  }
+  const std::size_t records = bytes.size() / kDataRecordSize;
+  if (records == 0) return std::nullopt;
+  if (!HoldsLocality(bytes.substr(0, kDataRecordSize))) {
+    return "It holds no AMS data: record 1 is not the header of an AMS file";
+  }
+  ByteReader reader(bytes);
+  const std::int16_t count = reader.Read<std::int16_t>();
+  if (count >= 2 && static_cast<std::size_t>(count) <= records + 1) return std::nullopt;
+  for (std::size_t number = 2; number <= records; ++number) {
+    if (!HoldsSpecimen(bytes.substr((number - 1) * kDataRecordSize, kDataRecordSize))) {
+      return "It holds no AMS data: its count " + std::to_string(count) + " does not fit its " +
+             std::to_string(records) + " records, and record " + std::to_string(number) +
+             " holds no specimen";
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -95,20 +149,24 @@ std::string EncodeAmsFile(const StandardAmsFile& file) {
   return bytes + file.fragment;
 }
 
+StandardAmsFile AmsFileIn(const FileSnapshot& file, std::string_view refusal) {
+  const auto refuse = [&](std::string_view cause) {
+    return Failure(std::string(refusal).append(" ").append(file.path).append(": ").append(cause));
+  };
+  if (const auto kind = OtherKindOf(Upper(ExtensionOf(file.path)))) {
+    throw refuse("Its extension is that of " + std::string(*kind));
+  }
+  if (const auto flaw = WhyNoAmsData(file.bytes)) throw refuse(*flaw);
+  return DecodeAmsFile(file.bytes);
+}
+
 StandardAmsFile ReadAmsFile(const Files& files, std::string_view path) {
-  return DecodeAmsFile(files.Read(path));
+  return AmsFileIn({std::string(path), files.Read(path)});
 }
 
 StandardAmsFile AmsTargetIn(const Files& files, const FileSnapshot& target) {
-  const std::string refusal = "Cannot write " + target.path + ": ";
   if (target.bytes.empty() && !files.Exists(target.path)) return {};
-  if (const auto kind = OtherKindOf(Upper(ExtensionOf(target.path)))) {
-    throw Failure(refusal + "It is " + std::string(*kind));
-  }
-  if (!target.bytes.empty() && target.bytes.find('\0') == std::string::npos) {
-    throw Failure(refusal + "It holds text, not AMS data");
-  }
-  return DecodeAmsFile(target.bytes);
+  return AmsFileIn(target, "Cannot write");
 }
 
 }  // namespace korvane

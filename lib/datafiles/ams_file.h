@@ -99,13 +99,18 @@ StandardAmsFile DecodeAmsFile(std::string_view bytes);
 /// Throws Failure when the file has more specimens than it can count.
 std::string EncodeAmsFile(const StandardAmsFile& file);
 
+/// Decodes a file that can hold AMS data, and throws Failure, starting with `refusal` and the path,
+/// for one that cannot: the suite knows its extension as that of another kind of file, or its
+/// contents are none that an AMS writer makes. Such contents are text without the zero bytes of
+/// small counts and angles, a header whose text fields hold control characters, or a count that
+/// its records cannot explain together with a record whose name or codes hold them.
+StandardAmsFile AmsFileIn(const FileSnapshot& file, std::string_view refusal = "Cannot use");
+
 /// For reading only: a change starts from a FileSnapshot.
 StandardAmsFile ReadAmsFile(const Files& files, std::string_view path);
 
-/// The file into which new specimens are to go, as it stands: empty when it is new. Throws Failure
-/// for an existing file that the suite knows by its extension as another kind, and for one that
-/// holds text: it lacks the zero bytes that any count below 256 and any angle from 0 to 255 put
-/// into AMS data.
+/// The file into which new specimens are to go, as it stands: empty when it is new, and refused as
+/// AmsFileIn refuses when it exists.
 StandardAmsFile AmsTargetIn(const Files& files, const FileSnapshot& target);
 
 }  // namespace korvane

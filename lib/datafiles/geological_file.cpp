@@ -79,6 +79,16 @@ std::string CountField(const GeologicalFile& file) {
   return NumberText(count);
 }
 
+/// What `decode` gives, or its Failure with the path in front.
+GeologicalFile DecodedNaming(const FileSnapshot& snapshot, std::string_view refusal,
+                             const auto& decode) {
+  try {
+    return decode();
+  } catch (const Failure& failure) {
+    throw Failure(std::string(refusal).append(snapshot.path).append(": ").append(failure.what()));
+  }
+}
+
 }  // namespace
 
 std::string FormatAngle4(double degrees) {
@@ -124,13 +134,15 @@ std::string EncodeGeologicalFile(const GeologicalFile& file) {
 }
 
 GeologicalFile GeologicalFileIn(const FileSnapshot& snapshot) {
-  try {
+  return DecodedNaming(snapshot, "Cannot use ", [&] {
     GeologicalFile file = DecodeGeologicalFile(snapshot.bytes);
     if (file == GeologicalFile{}) throw Failure("It holds no locality data");
     return file;
-  } catch (const Failure& failure) {
-    throw Failure("Cannot use " + snapshot.path + ": " + failure.what());
-  }
+  });
+}
+
+GeologicalFile GeologicalTargetIn(const Files& /*files*/, const FileSnapshot& target) {
+  return DecodedNaming(target, "Cannot write ", [&] { return DecodeGeologicalFile(target.bytes); });
 }
 
 bool LacksCountedSpecimens(const GeologicalFile& file) {

@@ -75,6 +75,9 @@ std::string EncodeGeologicalFile(const GeologicalFile& file);
 /// Decodes a file that must at least hold its locality. A Failure names the file.
 GeologicalFile GeologicalFileIn(const FileSnapshot& snapshot);
 
+/// The file into which new specimens are to go, as it stands. A Failure names the file.
+GeologicalFile GeologicalTargetIn(const Files& files, const FileSnapshot& target);
+
 /// Whether the count promises more specimens than the file held when it was read.
 bool LacksCountedSpecimens(const GeologicalFile& file);
 

@@ -1,5 +1,8 @@
 #include "harvo3/flow.h"
 
+#include <algorithm>
+#include <chrono>
+#include <span>
 #include <vector>
 
 #include "harvo3/fabric_dialog.h"
@@ -38,6 +41,19 @@ std::vector<AmsSpecimenRecord> TakeSpecimens(Console& console, const Source& sou
   return taken;
 }
 
+bool HoldNoSpecimen(std::span<const Source> sources) {
+  return std::ranges::all_of(sources,
+                             [](const Source& source) { return source.specimens.empty(); });
+}
+
+/// An empty pool would only be refused by every analysis.
+void DenyEmptyPool(Console& console, std::span<const Source> sources) {
+  console.Clear().Line();
+  console.Line(sources.empty() ? "No data file matches the selection," : "No specimen is pooled,");
+  console.Line("no file is written");
+  console.Pause(std::chrono::seconds(3));
+}
+
 }  // namespace
 
 void RunPooling(Platform& platform) {
@@ -48,11 +64,13 @@ void RunPooling(Platform& platform) {
   TextReport report;
   std::vector<Source> sources = SelectSources(platform, list, report);
   const std::string extension = PooledExtension(sources);
+  if (HoldNoSpecimen(sources)) return DenyEmptyPool(console, sources);
 
   const FabricTreatment treat_fabric = AskFabricTreatment(console, list.fabric);
   for (Source& source : sources) {
     source.specimens = TakeSpecimens(console, source, list.specimens, treat_fabric);
   }
+  if (HoldNoSpecimen(sources)) return DenyEmptyPool(console, sources);
   WriteSources(report, sources);
 
   StorePool(platform, sources, extension, report.Text());

@@ -27,6 +27,10 @@ double UnitFactorOf(const Source& source) {
   return DescribeDataKind(ExtensionOfSource(source)).value_or(DataKind{}).unit_factor;
 }
 
+StandardAmsFile PoolSource(const FileSnapshot& stored) {
+  return AmsFileIn(stored, "Cannot pool");
+}
+
 }  // namespace
 
 std::vector<Source> ReadNamedSources(Platform& platform, std::span<const std::string> paths) {
@@ -34,7 +38,7 @@ std::vector<Source> ReadNamedSources(Platform& platform, std::span<const std::st
   for (const std::string& path : paths) {
     if (platform.files.Exists(path)) {
       const FileSnapshot stored = platform.files.Snapshot(path);
-      sources.push_back({stored, DecodeAmsFile(stored.bytes).specimens});
+      sources.push_back({stored, PoolSource(stored).specimens});
     } else {
       AnnounceMissing(platform.console, path);
       sources.push_back({.file = {path}, .exists = false});
@@ -51,16 +55,16 @@ std::vector<Source> ReadMatchingSources(Platform& platform,
     if (!platform.files.IsDirectory(directory)) AnnounceMissing(platform.console, directory);
     AppendRanFileList(platform.files, directory, paths);
   }
-  platform.files.Write(kExpandedPoolingList, JoinLines(paths));
 
   std::vector<Source> sources;
   for (const std::string& path : paths) {
     const FileSnapshot stored = platform.files.Snapshot(path);
-    StandardAmsFile file = DecodeAmsFile(stored.bytes);
+    StandardAmsFile file = PoolSource(stored);
     if (MatchGeologicalSelection(selection, file.header.locality)) {
       sources.push_back({stored, std::move(file.specimens)});
     }
   }
+  platform.files.Write(kExpandedPoolingList, JoinLines(paths));
   return sources;
 }
 

@@ -59,10 +59,7 @@ void StoreGeologicalFile(Platform& platform, const GeologicalFile& typed) {
     const std::string name = Pose(console, "File Name for the Created File").AskLine();
     console.Line();
     const std::string path = WithSeparator(console.AskLine("Path")) + name + ".GED";
-    const auto target_in = [](const Files&, const FileSnapshot& target) {
-      return DecodeGeologicalFile(target.bytes);
-    };
-    StoreTyped<GeologicalFile>(platform, path, typed, target_in, EncodeGeologicalFile);
+    StoreTyped<GeologicalFile>(platform, path, typed, GeologicalTargetIn, EncodeGeologicalFile);
   });
 }
 

@@ -102,7 +102,7 @@ void TransformFile(Platform& platform, std::string_view ams_path) {
 
 void CopyLocality(Platform& platform, std::string_view ams_path) {
   FileSnapshot stored = platform.files.Snapshot(ams_path);
-  StandardAmsFile file = DecodeAmsFile(stored.bytes);
+  StandardAmsFile file = AmsFileIn(stored);
   file.header.locality =
       GeologicalFileIn(ReadPartnerFile(platform.files, ams_path)).header.locality;
   platform.files.Replace(stored, EncodeAmsFile(file));

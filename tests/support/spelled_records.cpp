@@ -42,6 +42,21 @@ std::string CountingOnly(int specimens, std::string bytes) {
   return bytes.replace(0, 2, Word(specimens + 2));
 }
 
+std::string SpellPictureStart() {
+  using namespace std::string_literals;
+  std::string bytes = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x02\x80\0\0\x01\xE0\x08\x06\0\0\0"s;
+  for (int i = 0; bytes.size() < 200; ++i) bytes += static_cast<char>(i * 37 % 256);
+  return bytes;
+}
+
+std::string SpellUtf16(std::string_view text, bool little_endian) {
+  std::string bytes = little_endian ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char letter : text) {
+    bytes += little_endian ? std::string{letter, '\0'} : std::string{'\0', letter};
+  }
+  return bytes;
+}
+
 std::string WithTensorNear(std::string bytes, int record, const std::array<float, 6>& expected) {
   const std::size_t offset = 64 * (record - 1) + 20;
   std::array<float, 6> stored{};

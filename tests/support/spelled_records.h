@@ -38,6 +38,10 @@ std::string SpellPooledFile(const std::vector<SpelledSpecimen>& specimens);
 /// An AMS file whose header counts only its first specimens.
 std::string CountingOnly(int specimens, std::string bytes);
 
+/// Files of other kinds, as their first bytes stand.
+std::string SpellPictureStart();
+std::string SpellUtf16(std::string_view text, bool little_endian = true);
+
 /// Checks the tensor in a record of an AMS file within rounding, and gives the bytes with exactly
 /// the expected tensor there, so that the rest can be compared as it is.
 std::string WithTensorNear(std::string bytes, int record, const std::array<float, 6>& expected);

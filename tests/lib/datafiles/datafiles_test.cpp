@@ -7,6 +7,7 @@
 #include "datafiles/tensor_construction.h"
 #include "support/desk.h"
 #include "support/specimens.h"
+#include "support/spelled_records.h"
 
 namespace korvane {
 namespace {
@@ -116,16 +117,64 @@ TEST(AmsFile, ATargetOfAnotherKindOrOfTextIsRefusedAndANewOneMayHaveAnyName) {
   const auto target = [&](std::string_view path) {
     return AmsTargetIn(files, files.SnapshotOrEmpty(path));
   };
-  for (const auto& refused : {std::pair{"SITE.CUR", "SITE.CUR: It is a curve file"},
-                              {"site.ged", "site.ged: It is a geological file"},
-                              {"EMPTY.CLW", "EMPTY.CLW: It is a curve file"},
-                              {"NOTES.RAN", "NOTES.RAN: It holds text, not AMS data"}}) {
+  for (const auto& refused :
+       {std::pair{"SITE.CUR", "SITE.CUR: Its extension is that of a curve file"},
+        {"site.ged", "site.ged: Its extension is that of a geological file"},
+        {"EMPTY.CLW", "EMPTY.CLW: Its extension is that of a curve file"},
+        {"NOTES.RAN", "NOTES.RAN: It holds text, not AMS data"}}) {
     EXPECT_THAT([&] { target(refused.first); },
                 testing::ThrowsMessage<Failure>(testing::HasSubstr(refused.second)));
   }
   EXPECT_EQ(target("SITE.ARE"), DecodeAmsFile(two));
   EXPECT_EQ(target("site.xyz"), DecodeAmsFile(two));
   EXPECT_EQ(target("NEW.CUR"), StandardAmsFile{});
+}
+
+TEST(AmsFile, ContentsThatNoWriterMakesAreRefusedAndWhatWritersLeaveIsKept) {
+  using test::CountingOnly;
+  using test::SpellAmsFile;
+  const std::string two = SpellAmsFile({{"A1"}, {"A2"}});
+  const std::string unwritten = SpellAmsFile({{"A1"}}, std::string(58, '\0'));
+  const std::string accented =
+      SpellAmsFile({{"Tr\xC4\x9B"
+                     "b\xC3\xAD\xC4\x8D"}});
+  const std::string stray_code = SpellAmsFile({{"A1", {"\x01\x7F"}}});
+  for (const auto& [name, bytes] : {
+           std::pair{"written", two},
+           {"count 0", CountingOnly(-2, two)},
+           {"count beyond the records", CountingOnly(38, two)},
+           {"records beyond the count", CountingOnly(0, two)},
+           {"a piece of a record at the end", CountingOnly(-3, two) + "A3\0\0"s},
+           {"fields never written", CountingOnly(-2, unwritten)},
+           {"letters with accents", CountingOnly(-2, accented)},
+           {"a damaged code under a true count", stray_code},
+           {"pooled", test::SpellPooledFile({{"A1"}})},
+       }) {
+    EXPECT_EQ(AmsFileIn({"S.RAN", bytes}), DecodeAmsFile(bytes)) << name;
+  }
+
+  const std::string notes = "FIELD NOTES: the dyke and its contact, sampled in the second season";
+  const std::string nul_in_text =
+      std::string(64, 'N') + "D1 seen\r\nD2" + std::string(52, '.') + '\0';
+  for (const auto& [bytes, cause] : {
+           std::pair{test::SpellPictureStart(),
+                     "It holds no AMS data: record 1 is not the header of an AMS file"},
+           {test::SpellUtf16(notes, true),
+            "It holds no AMS data: record 1 is not the header of an AMS file"},
+           {test::SpellUtf16(notes, false),
+            "It holds no AMS data: record 1 is not the header of an AMS file"},
+           {nul_in_text,
+            "It holds no AMS data: its count 20046 does not fit its 2 records, and record 2 holds "
+            "no"},
+           {notes + "\r\n", "It holds text, not AMS data"},
+       }) {
+    EXPECT_THAT(
+        [&] {
+          AmsFileIn({"PHOTO.RAN", bytes}, "Cannot pool");
+        },
+        testing::ThrowsMessage<Failure>(
+            testing::HasSubstr("Cannot pool PHOTO.RAN: " + std::string(cause))));
+  }
 }
 
 TEST(AmsFile, DefectiveRecords) {

@@ -120,6 +120,19 @@ TEST_F(Pooling, AppendsAfterTheCountedSpecimensOrReplacesFileAndReport) {
   }
 }
 
+TEST_F(Pooling, TheOverwriteQuestionBreaksALongPathBetweenWords) {
+  for (const std::size_t length : {61, 64}) {
+    const std::string directory = "Field_seasons_" + std::string(length - 14, 'x');
+    folder.Write(directory + "/T.POO", SpellPooledFile(std::vector<SpelledSpecimen>(10, {"S"})));
+    const std::vector<std::string> rows =
+        Start({"111", "B.RAN"}).Answer("C:\\" + directory, "T").Rows();
+    EXPECT_THAT(std::vector(rows.end() - 4, rows.end()),
+                ElementsAre("File C:\\" + directory + "\\T.POO", "contains  10  specimens", "",
+                            "overwrite/append (o/a)?"));
+    suite.Answer("a");
+  }
+}
+
 TEST_F(Pooling, AnAppendBehindACountOf0CoversNothingAndSaysThatTheCountIsSet) {
   const std::vector<SpelledSpecimen> slate = {{"SL01"}, {"SL02"}};
   folder.Write("T.POO", CountingOnly(-2, SpellPooledFile(slate)));
@@ -153,6 +166,51 @@ TEST_F(Pooling, TheExtensionKeepsTheUnitAndDifferentUnitsAreRefused) {
   EXPECT_EQ(Start({"121", "A.RAN", "S.ASF", "S.are"}).Row(2),
             "Cannot pool S.ASF with S.are: Their values are in different units");
   EXPECT_EQ(suite.Press(Key::Enter).Program(), "korvane3");
+}
+
+TEST_F(Pooling, RefusesASourceOfAnotherKindBeforeAnythingIsAskedOrWritten) {
+  suite.folder.CopyExamples();
+  folder.Write("PHOTO.RAN", SpellPictureStart());
+  folder.Write("DYKE.TXT", folder.Read("DYKE.RAN"));
+  const std::vector<std::string> before = folder.Names();
+  for (const auto& [list, refusal] : {
+           std::pair{std::vector<std::string>{"C:\\DYKE.GED"},
+                     "Cannot pool C:\\DYKE.GED: Its extension is that of a geological file"},
+           {{"DYKE.RAN", "DYKE.GED"},
+            "Cannot pool DYKE.GED: Its extension is that of a geological file"},
+           {{"GRANITE.TXT"}, "Cannot pool GRANITE.TXT: Its extension is that of a text file"},
+           {{"NOTES.ASC"}, "Cannot pool NOTES.ASC: Its extension is that of a text file"},
+           {{"DYKE.TXT"}, "Cannot pool DYKE.TXT: Its extension is that of a text file"},
+           {{"A.RAN", "PHOTO.RAN"},
+            "Cannot pool PHOTO.RAN: It holds no AMS data: record 1 is not the header of an"},
+       }) {
+    std::vector<std::string> digits_and_list = {"121"};
+    digits_and_list.insert(digits_and_list.end(), list.begin(), list.end());
+    EXPECT_EQ(Start(digits_and_list).Row(2), refusal);
+    EXPECT_EQ(suite.Press(Key::Enter).Program(), "korvane3");
+  }
+  std::vector<std::string> after = folder.Names();
+  std::erase(after, "anilist.sav");
+  EXPECT_EQ(after, before);
+}
+
+TEST_F(Pooling, SaysThatNothingIsPooledAndWritesNoFile) {
+  folder.Write("EMPTY.RAN", SpellAmsFile({}));
+  folder.Write("anipool.sav", "0\n0\n0\n1\nslat\n0\n");
+  for (const auto& [list, answers, reason] : {
+           std::tuple{std::vector<std::string>{"232", "C:\\"}, "",
+                      "No data file matches the selection,"},
+           {{"111", "EMPTY.RAN", "C:\\GONE.RAN"}, "", "No specimen is pooled,"},
+           {{"112", "A.RAN", "B.RAN"}, "R\n\nx\n", "No specimen is pooled,"},
+       }) {
+    Start(list).Type(answers);
+    const std::vector<Paused> pauses = suite.TakePauses();
+    ASSERT_THAT(pauses, testing::Not(testing::IsEmpty())) << suite.Text();
+    EXPECT_THAT(RowsOf(pauses.back().screen), ElementsAre("", reason, "no file is written"));
+    EXPECT_EQ(suite.Program(), "korvane3");
+  }
+  EXPECT_THAT(folder.Names(), ElementsAre("A.RAN", "B.RAN", "EMPTY.RAN", "anilist.sav",
+                                          "anilistt.sav", "anipool.sav"));
 }
 
 TEST_F(Pooling, AStoreThatFailsChangesNeitherFileAndKeepsTheTypedAngles) {
@@ -229,12 +287,19 @@ TEST_F(PoolingByCodes, TakesTheFilesThatMeetEveryCondition) {
            {"NEW\nDEV\n0\n0\n0\n", {{"1"}, {"4"}}},
            {"0\n0\n2\nPLUT\nMOLA\n0\n0\n", {{"3"}, {"4"}}},
            {"0\n0\n0\n1\nSLATE\n1\nW\n", {{"2"}, {"4"}}},
-           {"0\n0\n0\n1\nslat\n0\n", {}},
        }) {
     const Folder target;
     StartWith(selection).Answer(target.Path().native(), "ALL");
     EXPECT_EQ(target.Read("ALL.POO"), SpellPooledFile(pooled)) << selection;
   }
+}
+
+TEST_F(PoolingByCodes, RefusesAListedFileThatHoldsNoAmsData) {
+  folder.Write("south/PHOTO.RAN", SpellPictureStart());
+  EXPECT_EQ(StartWith("0\n0\n0\n0\n0\n").Row(2),
+            "Cannot pool south\\PHOTO.RAN: It holds no AMS data: record 1 is not the header of");
+  EXPECT_EQ(suite.Press(Key::Enter).Program(), "korvane3");
+  EXPECT_FALSE(folder.Has("anilistt.sav"));
 }
 
 TEST_F(PoolingByCodes, ReportsTheSelectionAndListsEveryFileThatItLookedAt) {

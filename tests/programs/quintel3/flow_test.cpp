@@ -4,6 +4,7 @@
 
 #include "anisotropy/factors.h"
 #include "support/specimens.h"
+#include "support/spelled_records.h"
 #include "support/suite.h"
 #include "text/strings.h"
 
@@ -166,6 +167,10 @@ TEST_F(ParaFerroSeparation, TouchesNoFileWhenAnInputIsWrongOrOneOutputCannotBeWr
   StartWith(specimens, {.specimens = specimens});
   EXPECT_THAT(suite.Row(2), HasSubstr("site.ASP: It holds text, not AMS data"));
   EXPECT_EQ(suite.folder.Read("site.ASP"), "earlier results");
+  suite.folder.Write("site.ASP", SpellPictureStart());
+  StartWith(specimens, {.specimens = specimens});
+  EXPECT_THAT(suite.Row(2), HasSubstr("site.ASP: It holds no AMS data"));
+  EXPECT_EQ(suite.folder.Read("site.ASP"), SpellPictureStart());
 
   const std::string earlier = AmsBytes({Specimen("OLD", kIsotropic)});
   suite.folder.Write("site.ASP", earlier);

@@ -168,20 +168,24 @@ TEST(AmsEntry, AStoreThatFailsAsksForAnotherTargetAndKeepsWhatWasTyped) {
   suite.folder.Write("SITE.GED", GeologicalHeader(" 2  "));
   suite.folder.CopyExamples();
   suite.folder.Write("TEXT.RAN", "FIELD NOTES\r\n");
+  suite.folder.Write("PHOTO.PNG", SpellPictureStart());
+  const std::string wide_notes = SpellUtf16("FIELD NOTES: the dyke and its contact, second season");
+  suite.folder.Write("NOTES.LOG", wide_notes);
   const std::string curve = suite.folder.Read("BASALT.CUR");
   TypeSpecimenNew(suite).LimitFileSize(1000);
-  for (const auto& [answers, cause] : {std::pair{"NOWHERE\nSITE\nRAN\n", "No such file"},
-                                       {"A:\nSITE\nRAN\n", "No such drive"},
-                                       {"\n\nRAN\n", "needs a name"},
-                                       {"\nscratch\nran\n", "scratch file"},
-                                       {"\nSITE\nged\n", "It is a geological file"},
-                                       {"\nBASALT\ncur\n", "It is a curve file"},
-                                       {"\nCRYOSTAT\nCLW\n", "It is a curve file"},
-                                       {"\nNOTES\nASC\n", "It is a text file"},
-                                       {"\nGRANITE\nTXT\n", "It is a text file"},
-                                       {"\nTEXT\nRAN\n", "It holds text, not AMS data"},
-                                       {"\nFULL\nRAN\na\n", "at most 32765"},
-                                       {"\nLARGE\nRAN\na\n", "too large"}}) {
+  for (const auto& [answers, cause] :
+       {std::pair{"NOWHERE\nSITE\nRAN\n", "No such file"},
+        {"A:\nSITE\nRAN\n", "No such drive"},
+        {"\n\nRAN\n", "needs a name"},
+        {"\nscratch\nran\n", "scratch file"},
+        {"\nSITE\nged\n", "Its extension is that of a geological file"},
+        {"\nBASALT\ncur\n", "Its extension is that of a curve file"},
+        {"\nCRYOSTAT\nCLW\n", "Its extension is that of a curve file"},
+        {"\nNOTES\nASC\n", "Its extension is that of a text file"},
+        {"\nGRANITE\nTXT\n", "Its extension is that of a text file"},
+        {"\nTEXT\nRAN\n", "It holds text, not AMS data"},
+        {"\nFULL\nRAN\na\n", "at most 32765"},
+        {"\nLARGE\nRAN\na\n", "too large"}}) {
     const std::vector<std::string> rows = suite.Type(answers).Rows();
     EXPECT_THAT(std::vector(rows.end() - 5, rows.end()),
                 ElementsAre(HasSubstr(cause), "wrong input, repeat, please", "",
@@ -191,7 +195,8 @@ TEST(AmsEntry, AStoreThatFailsAsksForAnotherTargetAndKeepsWhatWasTyped) {
   suite.folder.Write(far + "/BASALT.CUR", curve);
   const std::vector<std::string> rows = suite.Type("C:\\" + far + "\nBASALT\nCUR\n").Rows();
   EXPECT_THAT(std::vector(rows.end() - 6, rows.end() - 4),
-              ElementsAre("Cannot write C:\\" + far + "\\BASALT.CUR: It", "is a curve file"));
+              ElementsAre("Cannot write C:\\" + far + "\\BASALT.CUR: Its",
+                          "extension is that of a curve file"));
 
   const Folder elsewhere;
   suite.Answer(elsewhere.Path().native(), "site", "ran");
@@ -199,6 +204,8 @@ TEST(AmsEntry, AStoreThatFailsAsksForAnotherTargetAndKeepsWhatWasTyped) {
   EXPECT_TRUE(suite.folder.Read("FULL.RAN") == full && suite.folder.Read("LARGE.RAN") == large);
   EXPECT_EQ(suite.folder.Read("BASALT.CUR"), curve);
   EXPECT_EQ(suite.folder.Read("TEXT.RAN"), "FIELD NOTES\r\n");
+  EXPECT_EQ(suite.folder.Read("PHOTO.PNG"), SpellPictureStart());
+  EXPECT_EQ(suite.folder.Read("NOTES.LOG"), wide_notes);
 }
 
 TEST(GeologicalEntry, StoresLinesOfTextAndLeavesTheStrikeOpen) {
@@ -234,6 +241,19 @@ TEST(GeologicalEntry, AppendsUpToTheLimitOfTheCountAndThenAsksForAnotherFile) {
   suite.Answer("MORE", "C:\\");
   EXPECT_TRUE(suite.folder.Read("SITE.GED") ==
               GeologicalHeader(" 999") + records + kTypedLine + kOldLine);
+  EXPECT_EQ(suite.folder.Read("MORE.GED"), GeologicalHeader(" 3  ") + kTypedLine);
+}
+
+TEST(GeologicalEntry, ARefusedTargetIsNamedAndKept) {
+  Suite suite;
+  const std::string tabbed = GeologicalHeader(" 3\t ") + kOldLine;
+  suite.folder.Write("SITE.GED", tabbed);
+  suite.StartOn("veskin3", "", kTypeGeological).Type(kQuarryAnswers);
+  suite.Answer("NEW", "10,20", "", "0", "SITE", "C:");
+  EXPECT_THAT(suite.Text(), HasSubstr("Cannot write C:\\SITE.GED: Line 1 holds a tab\n"
+                                      "wrong input, repeat, please"));
+  suite.Answer("MORE", "");
+  EXPECT_EQ(suite.folder.Read("SITE.GED"), tabbed);
   EXPECT_EQ(suite.folder.Read("MORE.GED"), GeologicalHeader(" 3  ") + kTypedLine);
 }
 

@@ -223,5 +223,14 @@ TEST(LocalityCopy, TakesEveryFieldWholeAndNothingElse) {
   EXPECT_EQ(suite.folder.Read("SITE.ARE"), CountingOnly(1, SpellAmsFile(specimens, kQuarry, ' ')));
 }
 
+TEST(LocalityCopy, RefusesAFileThatHoldsNoAmsData) {
+  Suite suite;
+  suite.folder.Write("SITE.RAN", SpellPictureStart());
+  suite.folder.Write("SITE.GED", OneRecordGeology(kPlainLine));
+  EXPECT_THAT(suite.StartOn("veskin3", "SITE.RAN", kCopyLocality).Text(),
+              HasSubstr("Cannot use C:\\SITE.RAN: It holds no AMS data"));
+  EXPECT_EQ(suite.folder.Read("SITE.RAN"), SpellPictureStart());
+}
+
 }  // namespace
 }  // namespace korvane::test
