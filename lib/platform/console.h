@@ -64,7 +64,9 @@ class Console final : public ColumnWriter {
 
   /// Asks for values separated by commas: float, double, int, std::int16_t, std::string or
   /// RestOfAnswer. Numbers are finite, whole numbers are rounded, and an empty answer gives zeros
-  /// and empty texts. Any answer that does not fit is refused and asked for again in its place.
+  /// and empty texts; but a number left out of an answer that holds others, as in "1,,1", is
+  /// missing. An optional float or double is none where nothing was typed for it. Any answer that
+  /// does not fit is refused and asked for again in its place.
   ///
   ///     const auto [trend, plunge] = console.AskValues<float, float>("Lineation");
   template <typename... Values>
@@ -121,13 +123,15 @@ class Console final : public ColumnWriter {
     bool Take(float& number);
     bool Take(int& number);
     bool Take(std::int16_t& number);
+    bool Take(std::optional<double>& number);
+    bool Take(std::optional<float>& number);
 
     /// What is wrong with the answer, in a few words; none when every value was taken and
     /// nothing is left.
     std::optional<std::string> Flaw() const;
 
    private:
-    enum class Problem { None, Count, NotANumber, OutOfRange };
+    enum class Problem { None, Count, Missing, NotANumber, OutOfRange };
 
     template <typename Integer>
     bool TakeInteger(Integer& number);
