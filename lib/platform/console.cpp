@@ -71,6 +71,18 @@ std::string Console::AskLine(std::string_view prompt) {
   return std::get<0>(AskValues<RestOfAnswer>(prompt)).text;
 }
 
+std::string Console::AskNumberText(std::string_view prompt, std::string_view word) {
+  const auto flaw_of = [&](const RestOfAnswer& answer) -> std::optional<std::string> {
+    const std::string& text = answer.text;
+    if (text.empty() || ParseNumber(text) || (!word.empty() && Upper(text) == Upper(word))) {
+      return std::nullopt;
+    }
+    if (IsBeyondSinglePrecision(text)) return "out of range";
+    return word.empty() ? "not a number" : "a number or " + std::string(word) + " expected";
+  };
+  return std::get<0>(AskCheckedValues<RestOfAnswer>(prompt, flaw_of)).text;
+}
+
 void Console::Put(std::string_view text) {
   for (const char32_t character : DecodeUtf8(text)) {
     do {

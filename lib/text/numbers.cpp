@@ -182,8 +182,12 @@ std::optional<double> ParseNumberField(std::string_view text) {
 
 std::optional<int> ParseWholeNumber(std::string_view text) {
   const std::optional<double> number = ParseNumber(text);
-  if (!number || *number != std::floor(*number)) return std::nullopt;
-  return RoundToInteger(*number);
+  if (!number || !IsWholeNumber(*number)) return std::nullopt;
+  return static_cast<int>(*number);
+}
+
+bool IsWholeNumber(double number) {
+  return number == std::floor(number) && RoundToInteger(number).has_value();
 }
 
 std::string NumberFlaw(std::string_view text) {

@@ -48,6 +48,9 @@ bool IsBlankField(std::string_view text);
 /// The number in a field of a file, where a blank field stands for 0.
 std::optional<double> ParseNumberField(std::string_view text);
 
+/// Whether a number is whole and an int can hold it.
+bool IsWholeNumber(double number);
+
 /// A whole number such as a count, a record or a column; none for "1.7" as for "1x".
 std::optional<int> ParseWholeNumber(std::string_view text);
 
