@@ -40,8 +40,13 @@ SelectedFileHandoff ReadFileHandoff(const Files& files) {
   std::vector<std::string> lines = files.ReadLines(kSelectedFile);
   if (lines.size() < 2) throw Failure("Cannot use anifile.sav: It names no file");
   lines.resize(3);
-  // An operation number with anything else on its line names no operation, as a missing one.
-  return {WithSeparator(lines[0]), lines[1], ParseWholeNumber(lines[2]).value_or(0)};
+  // Read as its leading number, " 5x " or " 4.6 " would start an operation that nobody chose.
+  const std::optional<int> operation = IsBlankField(lines[2]) ? 0 : ParseWholeNumber(lines[2]);
+  if (!operation) {
+    throw Failure("Cannot use anifile.sav: Its third line, \"" + Trim(Visible(lines[2])) +
+                  "\", is not an operation number");
+  }
+  return {WithSeparator(lines[0]), lines[1], *operation};
 }
 
 void WriteFileHandoff(const Files& files, const SelectedFileHandoff& handoff) {
