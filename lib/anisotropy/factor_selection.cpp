@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "anisotropy/factors.h"
+#include "platform/failure.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -54,8 +55,15 @@ std::optional<FactorSelection> DecodeFactorSelection(std::string_view contents) 
   }
   FactorSelection selection;
   for (std::size_t i = 0; i < selection.slots.size(); ++i) {
-    selection.slots[i] = {RoundToInteger(LeadingNumber(record(kFirstNumberRecord + i))).value_or(0),
-                          std::string(record(kFirstNameRecord + i))};
+    // A blank record is no factor; text would be one that nobody chose.
+    const std::string_view number = record(kFirstNumberRecord + i);
+    const std::optional<int> whole = IsBlankField(number) ? 0 : ParseWholeNumber(number);
+    if (!whole) {
+      throw Failure("Cannot use PAFA.SAV: Its record " +
+                    std::to_string(kFirstNumberRecord + i + 1) + ", \"" + Trim(Visible(number)) +
+                    "\", is not the number of a factor");
+    }
+    selection.slots[i] = {*whole, std::string(record(kFirstNameRecord + i))};
   }
   return selection;
 }

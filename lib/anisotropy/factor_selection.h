@@ -42,7 +42,8 @@ FactorValues ComputeAnisotropyFactors(const FactorSelection& selection,
 FactorValues ListAnisotropyFactors(const FactorSelection& selection,
                                    const Vector3& principal_values);
 
-/// The selection in the contents of a selection file; none when they are not valid.
+/// The selection in the contents of a selection file; none when they are not one. A factor
+/// number that is not a whole number is refused, naming its record.
 std::optional<FactorSelection> DecodeFactorSelection(std::string_view contents);
 
 /// The first seven records mean nothing to the suite and are kept from the `old_contents`.

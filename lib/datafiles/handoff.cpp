@@ -11,12 +11,14 @@ namespace {
 constexpr std::string_view kSelectedFile = "anifile.sav";
 constexpr std::string_view kPoolingList = "anilist.sav";
 
+[[noreturn]] void RefuseSelectionDigits() {
+  throw Failure("Cannot use anilist.sav: Its first line is not the three selection digits");
+}
+
 template <typename Enum>
 Enum DigitAs(const std::string& digits, std::size_t place, Enum highest) {
   const int digit = place < digits.size() ? digits[place] - '0' : 0;
-  if (digit < 1 || digit > static_cast<int>(highest)) {
-    throw Failure("Cannot use anilist.sav: Its first line is not the three selection digits");
-  }
+  if (digit < 1 || digit > static_cast<int>(highest)) RefuseSelectionDigits();
   return static_cast<Enum>(digit);
 }
 
@@ -38,7 +40,13 @@ SelectedFileHandoff ReadFileHandoff(const Files& files) {
   std::vector<std::string> lines = files.ReadLines(kSelectedFile);
   if (lines.size() < 2) throw Failure("Cannot use anifile.sav: It names no file");
   lines.resize(3);
-  return {WithSeparator(lines[0]), lines[1], RoundToInteger(LeadingNumber(lines[2])).value_or(0)};
+  // Read as its leading number, " 5x " or " 4.6 " would start an operation that nobody chose.
+  const std::optional<int> operation = IsBlankField(lines[2]) ? 0 : ParseWholeNumber(lines[2]);
+  if (!operation) {
+    throw Failure("Cannot use anifile.sav: Its third line, \"" + Trim(Visible(lines[2])) +
+                  "\", is not an operation number");
+  }
+  return {WithSeparator(lines[0]), lines[1], *operation};
 }
 
 void WriteFileHandoff(const Files& files, const SelectedFileHandoff& handoff) {
@@ -49,6 +57,9 @@ void WriteFileHandoff(const Files& files, const SelectedFileHandoff& handoff) {
 PoolingList ReadPoolingList(const Files& files) {
   const std::vector<std::string> lines = files.ReadLines(kPoolingList);
   const std::string digits = lines.empty() ? "" : Trim(lines.front());
+  constexpr std::size_t kDigits = 3;
+  // A fourth digit would be read as nothing at all.
+  if (digits.size() > kDigits) RefuseSelectionDigits();
   PoolingList list{DigitAs(digits, 0, PoolingList::Source::DirectoriesByCodes)};
   if (list.source == PoolingList::Source::FilesByName) {
     list.fabric = DigitAs(digits, 1, PoolingList::Fabric::ChosenByCodes);

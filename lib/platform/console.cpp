@@ -71,6 +71,18 @@ std::string Console::AskLine(std::string_view prompt) {
   return std::get<0>(AskValues<RestOfAnswer>(prompt)).text;
 }
 
+std::string Console::AskNumberText(std::string_view prompt, std::string_view word) {
+  const auto flaw_of = [&](const RestOfAnswer& answer) -> std::optional<std::string> {
+    const std::string& text = answer.text;
+    if (text.empty() || ParseNumber(text) || (!word.empty() && Upper(text) == Upper(word))) {
+      return std::nullopt;
+    }
+    if (IsBeyondSinglePrecision(text)) return "out of range";
+    return word.empty() ? "not a number" : "a number or " + std::string(word) + " expected";
+  };
+  return std::get<0>(AskCheckedValues<RestOfAnswer>(prompt, flaw_of)).text;
+}
+
 void Console::Put(std::string_view text) {
   for (const char32_t character : DecodeUtf8(text)) {
     do {
@@ -154,8 +166,11 @@ Console::Fields::Fields(std::u32string_view answer, std::size_t value_count)
 
 std::optional<std::string> Console::Fields::Flaw() const {
   if (problem_ == Problem::None && (!rest_ || blank_)) return std::nullopt;
-  if (problem_ == Problem::NotANumber || problem_ == Problem::OutOfRange) {
-    const std::string what = problem_ == Problem::NotANumber ? "not a number" : "out of range";
+  if (problem_ == Problem::Missing && value_count_ == 1) return "a number expected";
+  if (problem_ != Problem::None && problem_ != Problem::Count) {
+    const std::string what = problem_ == Problem::Missing      ? "missing"
+                             : problem_ == Problem::NotANumber ? "not a number"
+                                                               : "out of range";
     return value_count_ == 1 ? what : "value " + std::to_string(taken_) + " is " + what;
   }
   switch (value_count_) {
@@ -190,13 +205,29 @@ bool Console::Fields::Take(RestOfAnswer& rest) {
   return true;
 }
 
-bool Console::Fields::Take(double& number) {
+bool Console::Fields::Take(std::optional<double>& number) {
   std::string text;
+  number.reset();
   if (!Take(text)) return false;
-  const std::optional<double> parsed = text.empty() ? 0 : ParseNumber(text);
-  number = parsed.value_or(0);
-  if (parsed) return true;
+  if (text.empty()) return true;
+  number = ParseNumber(text);
+  if (number) return true;
   return Fail(IsBeyondSinglePrecision(text) ? Problem::OutOfRange : Problem::NotANumber);
+}
+
+bool Console::Fields::Take(std::optional<float>& number) {
+  std::optional<double> wide;
+  const bool taken = Take(wide);
+  number = wide ? std::optional<float>(static_cast<float>(*wide)) : std::nullopt;
+  return taken;
+}
+
+bool Console::Fields::Take(double& number) {
+  std::optional<double> typed;
+  const bool taken = Take(typed);
+  number = typed.value_or(0);
+  if (!taken) return false;
+  return typed || blank_ ? true : Fail(Problem::Missing);
 }
 
 bool Console::Fields::Take(float& number) {

@@ -62,9 +62,15 @@ class Console final : public ColumnWriter {
   /// graphics screen an answer stays in its row, where a long one shows only its end.
   std::string AskLine(std::string_view prompt = {});
 
+  /// Asks for a number and hands it back as it was typed, for a label that shows it so. An empty
+  /// answer, or `word` in either case (such as "E" for the end of a list), is taken too.
+  std::string AskNumberText(std::string_view prompt, std::string_view word = {});
+
   /// Asks for values separated by commas: float, double, int, std::int16_t, std::string or
   /// RestOfAnswer. Numbers are finite, whole numbers are rounded, and an empty answer gives zeros
-  /// and empty texts. Any answer that does not fit is refused and asked for again in its place.
+  /// and empty texts; but a number left out of an answer that holds others, as in "1,,1", is
+  /// missing. An optional float or double is none where nothing was typed for it. Any answer that
+  /// does not fit is refused and asked for again in its place.
   ///
   ///     const auto [trend, plunge] = console.AskValues<float, float>("Lineation");
   template <typename... Values>
@@ -81,6 +87,14 @@ class Console final : public ColumnWriter {
   std::tuple<Values...> AskValues(std::string_view prompt,
                                   const std::predicate<const Values&...> auto& takes,
                                   std::string_view hint) {
+    return AskCheckedValues<Values...>(prompt, [&](const Values&... values) {
+      return takes(values...) ? std::nullopt : std::optional<std::string>(hint);
+    });
+  }
+
+  /// The same, where `flaw_of` gives the hint for values that it refuses, and none for the others.
+  template <typename... Values>
+  std::tuple<Values...> AskCheckedValues(std::string_view prompt, const auto& flaw_of) {
     std::tuple<Values...> values;
     const Position question = position_;
     Write(prompt).Write("? ");
@@ -89,7 +103,7 @@ class Console final : public ColumnWriter {
       Fields fields(answer, sizeof...(Values));
       std::apply([&](auto&... value) { (fields.Take(value) && ...); }, values);
       std::optional<std::string> flaw = fields.Flaw();
-      if (!flaw && !std::apply(takes, values)) flaw = std::string(hint);
+      if (!flaw) flaw = std::apply(flaw_of, values);
       if (!flaw) {
         Line();
         return values;
@@ -121,13 +135,15 @@ class Console final : public ColumnWriter {
     bool Take(float& number);
     bool Take(int& number);
     bool Take(std::int16_t& number);
+    bool Take(std::optional<double>& number);
+    bool Take(std::optional<float>& number);
 
     /// What is wrong with the answer, in a few words; none when every value was taken and
     /// nothing is left.
     std::optional<std::string> Flaw() const;
 
    private:
-    enum class Problem { None, Count, NotANumber, OutOfRange };
+    enum class Problem { None, Count, Missing, NotANumber, OutOfRange };
 
     template <typename Integer>
     bool TakeInteger(Integer& number);

@@ -54,8 +54,34 @@ struct Scanned {
   bool fits;  ///< in single precision
 };
 
+constexpr std::string_view kBlanks = " \t";
+
+/// Blanks and tabs only: a zero byte in a number field is a flaw, not padding.
+std::string_view WithoutBlanks(std::string_view text) {
+  const std::size_t first = std::min(text.find_first_not_of(kBlanks), text.size());
+  text.remove_prefix(first);
+  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+/// The power of ten of the first digit that is not 0, roughly, of a number with no sign.
+long long DecimalOrder(std::string_view number) {
+  const std::size_t exponent_mark = std::min(number.find_first_of("eE"), number.size());
+  const std::string_view digits = number.substr(0, exponent_mark);
+  const std::size_t point = std::min(digits.find('.'), digits.size());
+  const std::size_t first = digits.find_first_of("123456789");
+  if (first == std::string_view::npos) return 0;
+  long long exponent = 0;
+  std::string_view written = number.substr(std::min(exponent_mark + 1, number.size()));
+  if (written.starts_with('+')) written.remove_prefix(1);
+  const auto [end, error] =
+      std::from_chars(written.data(), written.data() + written.size(), exponent);
+  if (error == std::errc::result_out_of_range) return written.starts_with('-') ? -1 : 1;
+  const auto place = static_cast<long long>(point) - static_cast<long long>(first);
+  return exponent + (first < point ? place - 1 : place);
+}
+
 std::optional<Scanned> ScanNumber(std::string_view padded) {
-  const std::string text = Trim(padded);
+  const std::string_view text = WithoutBlanks(padded);
   const bool negative = text.starts_with('-');
   const std::size_t start = negative || text.starts_with('+') ? 1 : 0;
   if (text.find_first_of(".0123456789", start) != start) return std::nullopt;
@@ -63,7 +89,11 @@ std::optional<Scanned> ScanNumber(std::string_view padded) {
   const char* const end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data() + start, end, magnitude);
   if (error != std::errc() && error != std::errc::result_out_of_range) return std::nullopt;
-  const bool fits = error == std::errc() && FitsSinglePrecision(magnitude);
+  // A magnitude too small for a double is as much 0 as one too small for a float.
+  const bool underflow = error == std::errc::result_out_of_range &&
+                         DecimalOrder(text.substr(start, stop - text.data() - start)) < 0;
+  if (underflow) magnitude = 0;
+  const bool fits = (error == std::errc() || underflow) && FitsSinglePrecision(magnitude);
   return Scanned{fits ? (negative ? -magnitude : magnitude) : 0, stop == end, fits};
 }
 
@@ -140,6 +170,28 @@ std::optional<double> ParseNumber(std::string_view text) {
 bool IsBeyondSinglePrecision(std::string_view text) {
   const std::optional<Scanned> scanned = ScanNumber(text);
   return scanned && scanned->is_whole_text && !scanned->fits;
+}
+
+bool IsBlankField(std::string_view text) {
+  return WithoutBlanks(text).empty();
+}
+
+std::optional<double> ParseNumberField(std::string_view text) {
+  return IsBlankField(text) ? 0 : ParseNumber(text);
+}
+
+std::optional<int> ParseWholeNumber(std::string_view text) {
+  const std::optional<double> number = ParseNumber(text);
+  if (!number || !IsWholeNumber(*number)) return std::nullopt;
+  return static_cast<int>(*number);
+}
+
+bool IsWholeNumber(double number) {
+  return number == std::floor(number) && RoundToInteger(number).has_value();
+}
+
+std::string NumberFlaw(std::string_view text) {
+  return IsBeyondSinglePrecision(text) ? "is too large" : "is not a number";
 }
 
 double LeadingNumber(std::string_view text) {

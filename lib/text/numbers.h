@@ -34,11 +34,28 @@ std::string FormatPattern(std::string_view pattern, const std::optional<Number>&
   return value ? FormatPattern(pattern, *value) : std::string(pattern.size() - 1, ' ') + '-';
 }
 
-/// The number that a text is, blanks around it aside. Always finite in single precision.
+/// The number that a text is, blanks and tabs around it aside; a zero byte is text like any other.
+/// Always finite in single precision: a magnitude too small for it reads as 0, as it is stored.
 std::optional<double> ParseNumber(std::string_view text);
 
-/// Whether a text would be a number but for a magnitude that single precision cannot hold.
+/// Whether a text would be a number but for a magnitude too large for single precision.
 bool IsBeyondSinglePrecision(std::string_view text);
+
+/// Whether a field holds nothing but blanks and tabs, as one that nobody filled in. A field of
+/// zero bytes is not blank: it holds text that no one can see.
+bool IsBlankField(std::string_view text);
+
+/// The number in a field of a file, where a blank field stands for 0.
+std::optional<double> ParseNumberField(std::string_view text);
+
+/// Whether a number is whole and an int can hold it.
+bool IsWholeNumber(double number);
+
+/// A whole number such as a count, a record or a column; none for "1.7" as for "1x".
+std::optional<int> ParseWholeNumber(std::string_view text);
+
+/// Why a text is no number, in words that follow its name: "is too large" or "is not a number".
+std::string NumberFlaw(std::string_view text);
 
 /// The number that a text begins with after its leading blanks; 0 when there is none, or when it
 /// is beyond single precision.

@@ -115,6 +115,22 @@ std::string Trim(std::string_view text) {
   return TrimLeft(TrimRight(text));
 }
 
+std::string Visible(std::string_view text) {
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  std::string shown;
+  for (const char byte : text) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code == 0) {
+      shown += "<NUL>";
+    } else if ((code < 0x20 && byte != '\t') || code == 0x7F) {
+      shown += std::string("<0x") + kHexDigits[code >> 4] + kHexDigits[code & 0xF] + ">";
+    } else {
+      shown += byte;
+    }
+  }
+  return shown;
+}
+
 std::string Blanks(int count) {
   return std::string(std::max(count, 0), ' ');
 }

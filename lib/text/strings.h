@@ -29,6 +29,10 @@ std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
 std::string Trim(std::string_view text);
 
+/// The text as a message quotes it: a zero byte or another control character, which would show as
+/// nothing or cut the message, is written as "<NUL>" or, say, "<0x1A>". A tab stays a tab.
+std::string Visible(std::string_view text);
+
 /// Empty for a count that is not positive.
 std::string Blanks(int count);
 

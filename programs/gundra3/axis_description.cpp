@@ -16,7 +16,7 @@ std::string PowerOfTenLabel(double exponent) {
 }
 
 Tick TypedTick(Scale scale, const std::string& answer) {
-  const auto value = static_cast<float>(LeadingNumber(answer));
+  const auto value = static_cast<float>(ParseNumberField(answer).value_or(0));
   if (scale == Scale::Engineering) return {value, FormatEngineering(value, 3)};
   if (scale == Scale::PowersOfTen) return {value, PowerOfTenLabel(value)};
   return {value, answer};

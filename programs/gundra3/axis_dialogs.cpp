@@ -19,7 +19,7 @@ std::string AskXMinimum(Console& console, const PlotAxis& axis, double lowest) {
   console.Write(" VALUE IS:").Line(ShownValue(axis, lowest));
   console.Write("ENTER MINIMUM VALUE FOR ").Write(axis.name).Write(" AXIS");
   console.Line(exponents ? " (input only Characteristics)" : "");
-  return console.AskLine();
+  return console.AskNumberText({});
 }
 
 std::string AskMaximum(Console& console, const PlotAxis& axis, double highest,
@@ -28,13 +28,13 @@ std::string AskMaximum(Console& console, const PlotAxis& axis, double highest,
   console.Line().Write("THE MAXIMUM ").Write(axis.scale == Scale::PowersOfTen ? "log " : "");
   console.Write(axis.name).Write(" VALUE IS:").Line(ShownValue(axis, highest));
   console.Write("ENTER MAXIMUM VALUE FOR ").Write(axis.name).Write(" AXIS").Line(ending);
-  return console.AskLine();
+  return console.AskNumberText({});
 }
 
 std::vector<std::string> AskMarks(Console& console, const PlotAxis& axis) {
   console.Write("DESCRIPTION OF THE ").Write(axis.name).Line(" AXIS:");
   for (std::vector<std::string> marks;;) {
-    const std::string answer = console.AskLine("AT VALUE (MAX 8 VALUES, E=>END)");
+    const std::string answer = console.AskNumberText("AT VALUE (MAX 8 VALUES, E=>END)", "E");
     if (Upper(answer) == "E" || marks.size() == kMostMarks) return marks;
     marks.push_back(answer);
   }

@@ -19,11 +19,11 @@ class SelectionReader {
  public:
   explicit SelectionReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
-  std::string Code() { return FixedField(NextLine(), kCodeWidth); }
+  std::string Code() { return FixedField(Trim(NextLine()), kCodeWidth); }
 
   std::vector<std::string> CountedCodes() {
     const std::string line = NextLine();
-    const std::optional<double> count = line.empty() ? 0 : ParseNumber(line);
+    const std::optional<int> count = IsBlankField(line) ? 0 : ParseWholeNumber(line);
     if (!count || *count < 0 || *count > kMostCodes) {
       throw Failure("Cannot use anipool.sav: Line " + std::to_string(taken_) +
                     " is not a number of codes from 0 to " + std::to_string(kMostCodes));
@@ -34,9 +34,10 @@ class SelectionReader {
   }
 
  private:
+  /// As it stands, blanks and all.
   std::string NextLine() {
     if (taken_ == lines_.size()) throw Failure("Cannot use anipool.sav: It ends too early");
-    return Trim(lines_[taken_++]);
+    return lines_[taken_++];
   }
 
   std::vector<std::string> lines_;
@@ -53,12 +54,11 @@ StratigraphicScale::StratigraphicScale(std::span<const std::string> lines) {
   constexpr std::size_t kFieldWidth = 9;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string fields = FixedField(lines[i], 2 * kFieldWidth);
-    const std::string position = Trim(fields.substr(0, kFieldWidth));
-    const std::optional<double> number = position.empty() ? 0 : ParseNumber(position);
+    const std::string position = fields.substr(0, kFieldWidth);
+    const std::optional<double> number = ParseNumberField(position);
     if (!number) {
-      throw Failure("Cannot use anistrat.sav: The position " + position + " in line " +
-                    std::to_string(i + 1) + " is " +
-                    (IsBeyondSinglePrecision(position) ? "too large" : "not a number"));
+      throw Failure("Cannot use anistrat.sav: The position " + Trim(Visible(position)) +
+                    " in line " + std::to_string(i + 1) + " " + NumberFlaw(position));
     }
     positions_[Upper(Trim(fields.substr(kFieldWidth)))] = *number;
   }

@@ -31,8 +31,12 @@ void ShowHeading(Console& console, const ElementDirections& element) {
 
 float AskSmoothing(Console& console, std::size_t direction_count) {
   ShowInPanel(console, 5, "Smoothing Factor");
+  // The prompt names the range, so the hint and the answers taken keep to it.
+  constexpr float kLeast = 1;
+  constexpr float kMost = 70;
   const auto usable = [&](float smoothing) {
-    return IsUsableSmoothing(smoothing, direction_count);
+    return smoothing >= kLeast && smoothing <= kMost &&
+           IsUsableSmoothing(smoothing, direction_count);
   };
   const float smoothing =
       console.At(6, kPanelColumn).AskNumber("(1 to 70)", usable, "1 to 70 expected");

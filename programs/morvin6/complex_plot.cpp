@@ -71,10 +71,11 @@ Interval AskPlotTemperatures(Console& console, std::span<const CurveFile> files)
 std::vector<double> AskLabels(Console& console) {
   std::vector<double> labels;
   for (;;) {
-    const std::string answer = Upper(console.AskLine("NEXT VALUE (MAX 8 VALUES, E=>END)"));
+    const std::string answer =
+        Upper(console.AskNumberText("NEXT VALUE (MAX 8 VALUES, E=>END)", "E"));
     if (answer.empty()) continue;
     if (answer == "E" || labels.size() == kMostLabelsBetween) return labels;
-    labels.push_back(static_cast<float>(LeadingNumber(answer)));
+    labels.push_back(static_cast<float>(*ParseNumber(answer)));
   }
 }
 

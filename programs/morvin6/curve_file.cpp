@@ -86,10 +86,10 @@ CurveFile::CurveFile(std::string path, std::string bytes)
 
   // A blank field reads as 0, but other text would read as a number that nobody wrote.
   const auto require_number = [&](int point, const Field& field) {
-    const std::string text = Trim(TextIn(bytes_, point, field));
-    if (text.empty() || ParseNumber(text)) return;
+    const std::string_view text = TextIn(bytes_, point, field);
+    if (ParseNumberField(text)) return;
     throw failure("The " + std::string(field.name) + " of point " + std::to_string(point) + ", \"" +
-                  text + "\", is not a number");
+                  Trim(Visible(text)) + "\", " + NumberFlaw(text));
   };
   for (int point = 1; point <= PointCount(); ++point) {
     for (const Field& field : kColumns) require_number(point, field);

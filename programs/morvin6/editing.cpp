@@ -35,18 +35,29 @@ AuxiliaryEntry ChooseAuxiliaryEntry(Console& console, const CurveFile& file) {
        " Specimen Mass and Density             ", " No Correction                         "})};
 }
 
+/// An empty answer corrects nothing: the measured value stays.
 AuxiliaryData AskCorrection(Console& console, AuxiliaryEntry entry) {
   console.At(20, 10);
+  const auto one = [&](CurveParameters parameter, std::string_view question) -> AuxiliaryData {
+    const std::optional<float> value = console.AskNumber<std::optional<float>>(question);
+    if (!value) return {};
+    return {{parameter, *value}};
+  };
   if (entry == AuxiliaryEntry::RoomSusceptibility) {
-    return {{CurveParameters::RoomSusceptibility,
-             console.AskNumber("correct room temperature susceptibility (E-6)")}};
+    return one(CurveParameters::RoomSusceptibility,
+               "correct room temperature susceptibility (E-6)");
   }
   if (entry == AuxiliaryEntry::Volume) {
-    return {{CurveParameters::Volume, console.AskNumber("correct specimen volume (cm3)")}};
+    return one(CurveParameters::Volume, "correct specimen volume (cm3)");
   }
-  const auto [mass, density] =
-      console.AskValues<float, float>("correct specimen mass, density (g, g/cm3)");
-  return {{CurveParameters::Mass, mass}, {CurveParameters::Density, density}};
+  const auto both_or_none = [](const std::optional<float>& mass,
+                               const std::optional<float>& density) {
+    return mass.has_value() == density.has_value();
+  };
+  const auto [mass, density] = console.AskValues<std::optional<float>, std::optional<float>>(
+      "correct specimen mass, density (g, g/cm3)", both_or_none, "mass, density expected");
+  if (!mass) return {};
+  return {{CurveParameters::Mass, *mass}, {CurveParameters::Density, *density}};
 }
 
 CurveFile SavedWith(const Files& files, CurveFile file, const AuxiliaryData& corrections) {
@@ -87,6 +98,7 @@ void EditAuxiliaryData(Platform& platform, CurveFile file) {
     const AuxiliaryEntry entry = ChooseAuxiliaryEntry(platform.console, file);
     if (entry == AuxiliaryEntry::NoCorrection) break;
     const AuxiliaryData corrections = AskCorrection(platform.console, entry);
+    if (corrections.empty()) continue;
     Attempt(platform.console, [&] { file = SavedWith(platform.files, file, corrections); });
   }
   OutlierList none;

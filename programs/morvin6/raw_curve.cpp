@@ -54,8 +54,17 @@ class Items {
     return numbers;
   }
 
-  /// Of the item taken last.
-  std::ptrdiff_t Line() const { return std::ranges::count(text_.substr(0, next_), '\n') + 1; }
+  /// Of the item taken last. A line may end in CR LF, LF or CR alone.
+  std::ptrdiff_t Line() const {
+    const std::string_view before = text_.substr(0, next_);
+    std::ptrdiff_t line = 1;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      const bool ends_line =
+          before[i] == '\n' || (before[i] == '\r' && text_.substr(i + 1, 1) != "\n");
+      if (ends_line) ++line;
+    }
+    return line;
+  }
 
   [[noreturn]] void Fail(const std::string& cause) const {
     throw Failure("Cannot convert " + std::string(path_) + ": " + cause);

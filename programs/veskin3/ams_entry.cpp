@@ -85,8 +85,10 @@ std::array<FabricSet, 2> AskFabric(Console& console) {
 AmsSpecimenRecord AskSpecimen(Console& console, const std::string& name,
                               void (*ask_tensor)(Console&, AmsSpecimenRecord&)) {
   AmsSpecimenRecord record{name};
-  record.norming_factor =
-      Pose(console, "Norming Factor (in case of AMS ABS(mean susc))").AskNumber();
+  // A norming factor left out would be 0, which spoils the specimen for good.
+  const auto given = [](const std::optional<float>& factor) { return factor.has_value(); };
+  record.norming_factor = *Pose(console, "Norming Factor (in case of AMS ABS(mean susc))")
+                               .AskNumber<std::optional<float>>({}, given, "a number expected");
   record.characteristic =
       Pose(console, "Characteristics (in AMS mean susc, in ARM field, etc.)").AskNumber();
   ask_tensor(console, record);

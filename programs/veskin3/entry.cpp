@@ -1,5 +1,7 @@
 #include "veskin3/entry.h"
 
+#include "text/numbers.h"
+
 namespace korvane::veskin3 {
 
 Locality AskLocality(Console& console, const LocalityQuestions& questions) {
@@ -9,9 +11,18 @@ Locality AskLocality(Console& console, const LocalityQuestions& questions) {
     console.Line(questions.texts[i]);
     locality.Field(i) = console.AskLine();
   }
+  // Cut to its field, a parameter would be another number; text would turn no specimen.
+  constexpr std::size_t kWidth = Locality::kWidths.back();
+  const auto fits = [](const RestOfAnswer& answer) {
+    return answer.text.size() <= kWidth && ParseNumberField(answer.text);
+  };
+  const std::string width = std::to_string(kWidth);
+  const std::string hint = "a number of at most " + width + " characters expected";
   for (std::size_t i = 0; i < locality.orientation.size(); ++i) {
-    console.Write(questions.orientation_parameter);
-    locality.orientation[i] = console.AskLine(std::to_string(i + 1));
+    const std::string question = std::string(questions.orientation_parameter) +
+                                 std::to_string(i + 1) + " (max " + width + " characters)";
+    locality.orientation[i] =
+        std::get<0>(console.AskValues<RestOfAnswer>(question, fits, hint)).text;
   }
   return locality;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "menus/paged_window.h"
+#include "text/numbers.h"
 #include "text/strings.h"
 #include "veskin3/correction.h"
 #include "veskin3/record_tables.h"
@@ -68,16 +69,23 @@ class RecordViewer {
   }
 
  private:
+  // Records and columns are counted: "2.5" is none of them, though the console would round it.
   void AskCorrection() {
+    const auto whole = [](double record, double column, const RestOfAnswer&) {
+      return IsWholeNumber(record) && IsWholeNumber(column);
+    };
     const auto [record, column, value] =
-        AtPrompt().template AskValues<int, int, RestOfAnswer>("Record, Column, Correct Value");
-    const Correction correction{record, column, value.text};
+        AtPrompt().template AskValues<double, double, RestOfAnswer>(
+            "Record, Column, Correct Value", whole, "whole record and column numbers expected");
+    const Correction correction{static_cast<int>(record), static_cast<int>(column), value.text};
     Change([&] { return Corrected(file_, correction); });
   }
 
   void AskDeletion() {
-    const int record = AtPrompt().template AskNumber<int>("Record to be Deleted");
-    Change([&] { return WithoutRecord(file_, record); });
+    const auto whole = [](double record) { return IsWholeNumber(record); };
+    const double record = AtPrompt().template AskNumber<double>("Record to be Deleted", whole,
+                                                                "a whole record number expected");
+    Change([&] { return WithoutRecord(file_, static_cast<int>(record)); });
   }
 
   Console& AtPrompt() {

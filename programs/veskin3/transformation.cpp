@@ -23,7 +23,7 @@ struct PlacedField {
 };
 
 [[noreturn]] void Refuse(const PlacedField& field, std::string_view flaw) {
-  throw Failure(std::string(field.meaning) + " " + Trim(field.text) + " in line " +
+  throw Failure(std::string(field.meaning) + " " + Trim(Visible(field.text)) + " in line " +
                 std::to_string(field.line) + ", column " + std::to_string(field.column) +
                 " of the geological file " + std::string(flaw));
 }
@@ -31,11 +31,9 @@ struct PlacedField {
 /// A blank field is 0, as when nothing was typed. Any other text, or an angle that overflowed when
 /// it was typed, would read as some number and spoil the tensor for good.
 double NumberIn(const PlacedField& field) {
-  if (Trim(field.text).empty()) return 0;
   if (field.text.starts_with('%')) Refuse(field, "is too large");
-  const std::optional<double> number = ParseNumber(field.text);
-  if (!number)
-    Refuse(field, IsBeyondSinglePrecision(field.text) ? "is too large" : "is not a number");
+  const std::optional<double> number = ParseNumberField(field.text);
+  if (!number) Refuse(field, NumberFlaw(field.text));
   return *number;
 }
 

@@ -6,6 +6,7 @@
 
 #include "anisotropy/engineering.h"
 #include "anisotropy/factor_selection.h"
+#include "platform/failure.h"
 #include "support/desk.h"
 
 namespace korvane {
@@ -14,6 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 TEST(Factors, EachIsWhatItsFormulaSays) {
   // The formulas as the user reads them, evaluated apart from this code for k = 7, 3, 2.
@@ -88,6 +90,26 @@ TEST(FactorDialog, LoadsSilentlyOrShowsTheCatalogueWithTheChosenFactorsBright) {
   EXPECT_EQ(screen.RowText(22), "Count of factors ?");
   EXPECT_EQ(screen.CellAt({4, 1}).colours, kWhiteOnBlack);
   EXPECT_EQ(screen.CellAt({4, 30}).colours, kGreyOnBlack);
+}
+
+// A factor number that is not one would list another factor, or none, under the chosen name.
+TEST(FactorDialog, RefusesAFileWhoseFactorNumberIsNotOne) {
+  const std::string example = test::Example("PAFA.SAV");
+  for (const auto& [number, shown] : std::vector<std::pair<std::string, std::string>>{
+           {"    12x5", "12x5"},
+           {"     abc", "abc"},
+           {"     4.5", "4.5"},
+           {std::string("   4\0   ", 8), "4<NUL>"},
+       }) {
+    test::Desk desk;
+    desk.folder.Write("PAFA.SAV", std::string(example).replace(56, 8, number));
+    EXPECT_THAT([&] { SelectAnisotropyFactors(desk.platform); },
+                ThrowsMessage<Failure>(HasSubstr("Cannot use PAFA.SAV: Its record 8, \"" + shown +
+                                                 "\", is not the number of a factor")));
+  }
+  test::Desk desk;
+  desk.folder.Write("PAFA.SAV", std::string(example).replace(56, 8, "        "));
+  EXPECT_EQ(SelectAnisotropyFactors(desk.platform).Count(), 0) << "a blank record is no factor";
 }
 
 TEST(Engineering, WorkedResults) {

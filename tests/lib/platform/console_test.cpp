@@ -87,6 +87,10 @@ TEST_F(ConsoleTest, ARefusedAnswerIsToldWhatWasWrongUntilTheNextKey) {
            Case{1, "x,2", "Both?  value 1 is not a number"},
            Case{1, "1,2 3", "Both?  value 2 is not a number"},
            Case{1, "1e39,2", "Both?  value 1 is out of range"},
+           // A number left out is no 0 that the user meant; only a wholly empty answer is zeros.
+           Case{1, ",2", "Both?  value 1 is missing"},
+           Case{1, "2,", "Both?  value 2 is missing"},
+           Case{1, " , ", "Both?  value 1 is missing"},
            Case{1, "1,32768", "Both?  value 2 is out of range"},
            // Values that the question itself refuses; what the console refuses is told first.
            Case{1, "2,1", "Both?  lower, upper expected"},
@@ -109,7 +113,17 @@ TEST_F(ConsoleTest, ARefusedAnswerIsToldWhatWasWrongUntilTheNextKey) {
     ask("\n7");
     EXPECT_EQ(Drawn().RowText(4), blanks(column - 1) + "Both? 7") << answer;
   }
-  EXPECT_EQ(display.beeps, 24);
+  EXPECT_EQ(display.beeps, 30);
+}
+
+TEST_F(ConsoleTest, AnOptionalValueIsNoneWhereNothingWasTyped) {
+  Type("\n2.5,\n,1e-999\n1,x\n1,2\n");
+  const auto ask = [&] { return console.AskValues<std::optional<float>, std::optional<double>>(); };
+  EXPECT_THAT(ask(), FieldsAre(std::nullopt, std::nullopt));
+  EXPECT_THAT(ask(), FieldsAre(2.5, std::nullopt));
+  EXPECT_THAT(ask(), FieldsAre(std::nullopt, 0));
+  EXPECT_THAT(ask(), FieldsAre(1, 2));
+  EXPECT_EQ(display.beeps, 1);
 }
 
 TEST_F(ConsoleTest, ALongAnswerLeavesTheDrawingWhole) {

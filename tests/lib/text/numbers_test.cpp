@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "text/strings.h"
 
 namespace korvane {
 namespace {
@@ -72,11 +76,65 @@ TEST(Numbers, OnlyAWholeFiniteNumberIsParsed) {
 }
 
 TEST(Numbers, ANumberBeyondSinglePrecisionIsToldFromText) {
-  for (const char* text : {"4e38", " -1e999 ", "+1e-999"}) {
+  for (const char* text : {"4e38", " -1e999 ", "1000e99999999999999999999"}) {
     EXPECT_TRUE(IsBeyondSinglePrecision(text)) << text;
+    EXPECT_EQ(NumberFlaw(text), "is too large") << text;
   }
-  for (const char* text : {"3e38", "1e-40", "1e", "nan", "inf", "1e999x", "x1e999"}) {
+  for (const char* text : {"3e38", "1e-40", "+1e-999", "1e", "nan", "inf", "1e999x", "x1e999"}) {
     EXPECT_FALSE(IsBeyondSinglePrecision(text)) << text;
+  }
+  // A magnitude too small even for double precision is 0, as one too small for a float is stored.
+  for (const char* text : {"+1e-999", "-0.001e-999", "1e-99999999999999999999"}) {
+    EXPECT_EQ(ParseNumber(text), 0) << text;
+  }
+}
+
+TEST(Numbers, AFieldIsANumberOrBlankAndNothingElse) {
+  using namespace std::string_literals;
+  const std::vector<std::pair<std::string, std::optional<double>>> cases = {
+      {"", 0},
+      {"    ", 0},
+      {" \t ", 0},
+      {"  -2.5", -2.5},
+      {"\0\0\0\0"s, std::nullopt},  // never written, yet not blank: the reader must say so
+      {"  \0"s
+       "2",
+       std::nullopt},
+      {"6\0"s, std::nullopt},
+      {" 2\0"s
+       "3",
+       std::nullopt},
+      {"12x5", std::nullopt},
+      {"    12x5", std::nullopt},
+      {"     abc", std::nullopt},
+      {"1e39", std::nullopt},
+  };
+  for (const auto& [text, number] : cases) {
+    EXPECT_EQ(ParseNumberField(text), number) << Visible(text);
+    if (!number) {
+      EXPECT_EQ(NumberFlaw(text), text == "1e39" ? "is too large" : "is not a number")
+          << Visible(text);
+    }
+  }
+}
+
+TEST(Numbers, AWholeNumberHasNoFractionAndNothingAfterIt) {
+  using namespace std::string_literals;
+  const std::vector<std::pair<std::string, std::optional<int>>> cases = {
+      {" 5 ", 5},
+      {"12.0", 12},
+      {"1e2", 100},
+      {"-3", -3},
+      {" 5x ", std::nullopt},
+      {" 4.6 ", std::nullopt},
+      {"1.7", std::nullopt},
+      {"0.5", std::nullopt},
+      {"1\0"s, std::nullopt},
+      {"", std::nullopt},
+      {"1e10", std::nullopt},
+  };
+  for (const auto& [text, number] : cases) {
+    EXPECT_EQ(ParseWholeNumber(text), number) << Visible(text);
   }
 }
 

@@ -30,6 +30,19 @@ TEST(Strings, ColumnsCountCharactersAndFieldsCountBytes) {
   EXPECT_EQ(Trim("   "), "");
 }
 
+TEST(Strings, AMessageShowsEveryByteOfWhatItQuotes) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {std::string("12\0"
+                   "5",
+                   4),
+       "12<NUL>5"},
+      {std::string("\0\0", 2), "<NUL><NUL>"},
+      {"a\x1A\x7F\r", "a<0x1A><0x7F><0x0D>"},
+      {"a\tŘíp", "a\tŘíp"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(Visible(text), shown);
+}
+
 TEST(Strings, LinesAreReadWithEitherEndingAndWrittenWithBoth) {
   for (const char* text : {"a\r\n\r\nb\r\n", "a\n\nb", "a\n\r\nb\r\n\x1A"}) {
     EXPECT_THAT(SplitLines(text), ElementsAre("a", "", "b"));

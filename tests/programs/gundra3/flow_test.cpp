@@ -133,14 +133,37 @@ TEST_F(ParameterPlot, LabelsKmInEngineeringNotationOrInPowersOfTen) {
 TEST_F(ParameterPlot, AsksAgainForAxesThatCannotBeDrawn) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"0.9\nE\n2\nE\n", ""},  {"1\nE\n2\nE\n", ""},        {"2\nE\n1\nE\n", ""},
-      {"2\n3\nE\n2\nE\n", ""}, {"2\nE\n2\n0.5\nE\n", " y"}, {"2\nE\n2\n3\nE\n", " Y"},
-      {"1e99\nE\n2\nE\n", ""}};
+      {"2\n3\nE\n2\nE\n", ""}, {"2\nE\n2\n0.5\nE\n", " y"}, {"2\nE\n2\n3\nE\n", " Y"}};
   for (const auto& [answers, ending] : cases) {
     const std::vector<std::string> rows = Start(1).Type(answers).Rows();
     ASSERT_GT(rows.size(), 5) << answers;
     EXPECT_EQ(rows[rows.size() - 5], "wrong input, repeat please" + ending) << answers;
     EXPECT_EQ(rows[rows.size() - 2], "ENTER MAXIMUM VALUE FOR F AXIS");
   }
+}
+
+// The label shows what was typed, so the axis must be the number typed, and nothing less.
+TEST_F(ParameterPlot, RefusesAnAxisValueThatIsNoNumberWhereItIsTyped) {
+  struct Case {
+    std::string_view before;  ///< answers taken
+    std::string_view typed;
+    std::string row;
+  };
+  const std::string maximum = "? ";
+  const std::string mark = "AT VALUE (MAX 8 VALUES, E=>END)? ";
+  for (const auto& [before, typed, row] : {
+           Case{"", "12x5", maximum + " not a number"},
+           Case{"", "1.3x", maximum + " not a number"},
+           Case{"", "1.2.3", maximum + " not a number"},
+           Case{"", "1e99", maximum + " out of range"},
+           Case{"2\n", "1.1x", mark + " a number or E expected"},
+           Case{"2\n", "1.1.5", mark + " a number or E expected"},
+       }) {
+    Start(1).Type(before).Type(typed).Type("\n");
+    EXPECT_EQ(suite.Rows().back(), row) << typed;
+    EXPECT_EQ(suite.TakeBeeps(), 1) << typed;
+  }
+  EXPECT_THAT(suite.Type("1.5\nE\n1.5\nE\n").Labels(), IsSupersetOf({"1.5", "2", "1.0"}));
 }
 
 TEST_F(ParameterPlot, DropsTheNinthMark) {

@@ -163,6 +163,10 @@ TEST_F(Pooling, TheExtensionKeepsTheUnitAndDifferentUnitsAreRefused) {
     Start({"111", source}).Answer("", std::string(target, 3));
     EXPECT_EQ(folder.Read(target), SpellPooledFile({kB1}));
   }
+  EXPECT_THAT(
+      Start({"1111", "A.RAN"}).Row(2),
+      HasSubstr("Cannot use anilist.sav: Its first line is not the three selection digits"));
+  EXPECT_FALSE(folder.Has("scratch.ran"));
   EXPECT_EQ(Start({"121", "A.RAN", "S.ASF", "S.are"}).Row(2),
             "Cannot pool S.ASF with S.are: Their values are in different units");
   EXPECT_EQ(suite.Press(Key::Enter).Program(), "korvane3");
@@ -313,11 +317,13 @@ TEST_F(PoolingByCodes, ReportsTheSelectionAndListsEveryFileThatItLookedAt) {
 }
 
 TEST_F(PoolingByCodes, RefusesAScaleWithAPositionThatIsNotANumber) {
-  for (const auto& [scale, refusal] : {
-           std::pair{"90       DEV\nten      PERM\n", "The position ten in line 2 is not a number"},
+  for (const auto& [scale, refusal] : std::vector<std::pair<std::string, std::string>>{
+           {"90       DEV\nten      PERM\n", "The position ten in line 2 is not a number"},
            {"       2O   carb\n", "The position 2O in line 1 is not a number"},
            {"10 Ma    DEV\n", "The position 10 Ma in line 1 is not a number"},
            {"\n1e39     DEV\n", "The position 1e39 in line 2 is too large"},
+           {std::string("90       DEV\n\0        PERM\n", 26),
+            "The position <NUL> in line 2 is not a number"},
        }) {
     folder.Write("anistrat.sav", scale);
     EXPECT_THAT(StartWith("DEV\nPERM\n0\n0\n0\n").Row(2),
@@ -334,10 +340,15 @@ TEST_F(PoolingByCodes, RefusesAScaleWithAPositionThatIsNotANumber) {
 
 TEST_F(PoolingByCodes, SaysWhatIsWrongWithTheSelection) {
   std::filesystem::remove(folder.Path() / "anistrat.sav");
-  for (const auto& [selection, cause] : {std::pair{"0\n0\n10\n", "Line 3 is not a number of codes"},
-                                         {"0\n0\n0\nSLAT\n", "Line 4 is not a number of codes"},
-                                         {"0\n0\n2\nFLYS\n", "ends too early"},
-                                         {"DEV\nPERM\n0\n0\n0\n", "Cannot read anistrat.sav"}}) {
+  for (const auto& [selection, cause] : std::vector<std::pair<std::string, std::string>>{
+           {"0\n0\n10\n", "Line 3 is not a number of codes"},
+           {"0\n0\n0\nSLAT\n", "Line 4 is not a number of codes"},
+           // A count is a whole number, and the line that is wrong is named.
+           {"0\n0\n1.7\nFLYS\n0\n0\n", "Line 3 is not a number of codes"},
+           {"0\n0\n0\n0.5\nPLUT\n0\n", "Line 4 is not a number of codes"},
+           {std::string("0\n0\n1\0\nFLYS\n0\n0\n", 16), "Line 3 is not a number of codes"},
+           {"0\n0\n2\nFLYS\n", "ends too early"},
+           {"DEV\nPERM\n0\n0\n0\n", "Cannot read anistrat.sav"}}) {
     EXPECT_THAT(StartWith(selection).Row(2), HasSubstr(cause));
   }
   EXPECT_THAT(StartWith("0\n0\n0\n0\n0\n").Row(2), HasSubstr("Path for the Selected File"));

@@ -30,8 +30,9 @@ std::vector<std::string> TrimmedRows(const Screen& screen) {
 TEST(ContourDiagram, BandsTheDensityOfAVerticalAxis) {
   Suite suite;
   EXPECT_EQ(Start(suite).Rows().size(), 6) << "three elements and no question for codes";
-  suite.Type("03").Answer("0", "-2", "89", "1e30");
-  EXPECT_EQ(suite.TakeBeeps(), 4);
+  // The prompt says "(1 to 70)": what lies outside is refused, though exp(85) would fit.
+  suite.Type("03").Answer("0", "-2", "89", "1e30", "0.5", "71", "85", "70.01");
+  EXPECT_EQ(suite.TakeBeeps(), 8);
   EXPECT_EQ(suite.Row(6), Blanks(59) + " 1 to 70 expected");
 
   const Paused scanned = suite.Answer("2").TakePauses().at(0);

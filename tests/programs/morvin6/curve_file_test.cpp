@@ -107,6 +107,10 @@ TEST(RawCurve, IsRefusedWhenAnythingWouldBeLost) {
            {"TIME\n0,0,0,0,0,NO\n", "no points"},
            {"TIME\n0,0,0,0,0,NO\n12345678 20 1 0\n", "too wide"},
            {"TIME\n0,2,0,0,0,NO\n0 20 1 0\n", "too short"},
+           // The line is named whichever way lines end.
+           {"TIME\r0,0,0,0,0,NO\r0 20 1 0\r17 30 1 0\r12x5 40 1 0\r", "Line 5 does not hold"},
+           {"TIME\r\n0,0,0,0,0,NO\r\n0 20 1 0\r\r\n12x5 40 1 0\r\n", "Line 5 does not hold"},
+           {std::string("TIME\n0,0,0,0,0,NO\n0 20 1 0\n17 \0 1 0\n", 36), "Line 4 does not hold"},
        }) {
     EXPECT_THAT([&text = raw] { Converted(text); }, ThrowsMessage<Failure>(HasSubstr(cause)));
   }
@@ -139,6 +143,18 @@ TEST(CurveFile, TextInANumberFieldIsRefusedAndABlankOneReadsZero) {
            {29, 1, "  20,5", "The TEMP of point 29, \"20,5\", is not a number"},
            {3, 26, " 1.0 x", "The NSUSC of point 3"},
            {2, 69, "     .25?", "The parameter of point 2"},
+           // A zero byte is text like any other, shown where it stands.
+           {5, 7, std::string(9, '\0'),
+            "The TSUSC of point 5, \"<NUL><NUL><NUL><NUL><NUL><NUL><NUL><NUL><NUL>\", is not a "
+            "number"},
+           {5, 1,
+            std::string("  12\0"
+                        "5",
+                        6),
+            "The TEMP of point 5, \"12<NUL>5\", is not a number"},
+           {2, 69, std::string("        \0", 9), "The parameter of point 2, \"<NUL>\", is not"},
+           {5, 16, std::string(10, '\0'), "The CSUSC of point 5"},
+           {5, 7, "     1e39", "The TSUSC of point 5, \"1e39\", is too large"},
        }) {
     const std::string edited = Edited(good, point, column, text);
     EXPECT_THAT([&edited] { CurveFile("S.CUR", edited); },

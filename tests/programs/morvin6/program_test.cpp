@@ -302,6 +302,29 @@ TEST_F(Morvin, AuxiliaryDataAreShownAsTheyAreStored) {
   }
 }
 
+TEST_F(Morvin, AnEmptyCorrectionKeepsTheMeasuredValue) {
+  Put(Hyperbola(30), "NO", {100, 5, 2, 3});
+  const std::string measured = suite.folder.Read("S.CUR");
+  Run("1<S.CUR>1");
+  const std::string shown = suite.Row(8);
+  Play("1\n2\n3\n");
+  EXPECT_EQ(suite.TakeBeeps(), 0);
+  Play("31,\n");
+  EXPECT_THAT(suite.Text(), HasSubstr("mass, density expected"));
+  Play("\n");
+  EXPECT_EQ(suite.TakeBeeps(), 1);
+  EXPECT_EQ(suite.Row(8), shown);
+  EXPECT_EQ(suite.folder.Read("S.CUR"), measured);
+}
+
+TEST_F(Morvin, AFitBoundLeftOutIsAskedForAgain) {
+  suite.folder.CopyExamples();
+  Run("1<FURNACE.CUR>F\n2Y\n\n3");
+  Play("1<BASALT.CUR>S\n62<FURNACE.CUR>2,350\n");
+  EXPECT_THAT(suite.Row(1), HasSubstr("value 1 is missing"));
+  EXPECT_EQ(suite.TakeBeeps(), 1);
+}
+
 TEST_F(Morvin, ViewerPagesAndKeepsItsMarksOnTheSameMeasurements) {
   Curve curve = Sampled(1, 100, 1, [](int) { return 0; });
   curve[9].value = 5;

@@ -4,6 +4,7 @@
 
 #include "support/spelled_records.h"
 #include "support/suite.h"
+#include "text/strings.h"
 
 namespace korvane::test {
 namespace {
@@ -285,6 +286,47 @@ TEST(LocalityEntry, KeepsAsManyCharactersOfACodeAsItsQuestionPromises) {
   }
 }
 
+// Cut to its three characters, "-100" would be stored as -10; text would turn no specimen later.
+TEST(LocalityEntry, StoresAnOrientationParameterWholeOrRefusesItAtOnce) {
+  for (const int operation : {kTypeAms, kTypeGeological}) {
+    Suite suite;
+    suite.StartOn("veskin3", "", operation);
+    if (operation == kTypeAms) suite.Answer("T");
+    suite.Answer("Old Quarry", "-123.456", "49.125", "SLATE", "DEV", "FLYS", "W");
+    EXPECT_THAT(suite.Rows().back(), HasSubstr(" p1 (max 3 characters)?"));
+    for (const char* refused : {"-100", "1234", "abc", "+-3", "12x5", "12x"}) {
+      EXPECT_THAT(suite.Answer(refused).Rows().back(),
+                  HasSubstr("a number of at most 3 characters expected"))
+          << refused;
+    }
+    EXPECT_EQ(suite.TakeBeeps(), 6);
+    suite.Answer("-10", "", "6", "0", "0");
+    if (operation == kTypeAms) {
+      suite.Answer("C:", "SITE", "RAN");
+    } else {
+      suite.Answer("SITE", "");
+    }
+    EXPECT_THAT(suite.folder.Read(operation == kTypeAms ? "SITE.RAN" : "SITE.GED"),
+                HasSubstr("W   -10   6  0  "))
+        << "a blank parameter stays blank";
+  }
+}
+
+TEST(AmsEntry, RefusesAValueLeftOutWhereItWouldBeStoredAsZero) {
+  Suite suite;
+  suite.StartOn("veskin3", "", kTypeAms).Answer("T").Type(kQuarryAnswers).Answer("GAPS");
+  EXPECT_THAT(suite.Answer("").Rows().back(), HasSubstr("?  a number expected"));
+  suite.Answer("250", "-250");
+  for (const auto& [typed, hint] : {std::pair{"1,,1", "value 2 is missing"},
+                                    {",1,1", "value 1 is missing"},
+                                    {"1,1,", "value 3 is missing"}}) {
+    EXPECT_THAT(suite.Answer(typed).Rows().back(), HasSubstr(hint)) << typed;
+  }
+  EXPECT_EQ(suite.TakeBeeps(), 4);
+  suite.Answer("1.25,1,.75", "", "", "0", "", "SITE", "RAN");
+  EXPECT_EQ(suite.folder.Read("SITE.RAN"), SpellAmsFile({{"GAPS"}})) << "an empty answer is zeros";
+}
+
 TEST(Editor, ReturnsAtOnceFromAnUnknownOperationAndNamesAFileThatIsMissing) {
   Suite suite;
   EXPECT_EQ(suite.StartOn("veskin3", "SITE.RAN", 8).Program(), "korvane3");
@@ -293,6 +335,21 @@ TEST(Editor, ReturnsAtOnceFromAnUnknownOperationAndNamesAFileThatIsMissing) {
     EXPECT_EQ(suite.Press(Key::Enter).Program(), "korvane3");
   }
   EXPECT_THAT(suite.folder.Names(), ElementsAre("anifile.sav"));
+}
+
+// Read as 5, " 5x " would turn the tensors of the file for good.
+TEST(Editor, RefusesAnOperationNumberWithAnythingElseOnItsLine) {
+  const std::string ams = SpellAmsFile({{"A1"}});
+  for (const auto& [operation, shown] : std::vector<std::pair<std::string, std::string>>{
+           {" 5x ", "5x"}, {" 4.6 ", "4.6"}, {"5 6", "5 6"}, {std::string("5\0", 2), "5<NUL>"}}) {
+    Suite suite;
+    suite.folder.Write("SITE.RAN", ams);
+    suite.folder.Write("anifile.sav", JoinLines({"C:\\", "SITE.RAN", operation}));
+    EXPECT_THAT(suite.Start("veskin3").Text(),
+                HasSubstr("Cannot use anifile.sav: Its third line, \"" + shown +
+                          "\", is not an operation number"));
+    EXPECT_EQ(suite.folder.Read("SITE.RAN"), ams);
+  }
 }
 
 }  // namespace

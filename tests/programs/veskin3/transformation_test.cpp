@@ -12,6 +12,7 @@ namespace korvane::test {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_view_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -175,7 +176,7 @@ TEST(Transformation, UnusableDataAreReportedAndNothingChanges) {
     std::string_view cause;
     float k11 = 1;
   };
-  const auto with_field = [](std::size_t offset, const char* field) {
+  const auto with_field = [](std::size_t offset, std::string_view field) {
     return OneRecordGeology(std::string(kPlainLine).replace(offset, 4, field));
   };
   for (const Case& flawed : {
@@ -189,10 +190,27 @@ TEST(Transformation, UnusableDataAreReportedAndNothingChanges) {
            Case{kTransform, with_field(12, " 8 8"), "Its angle 8 8 in line 2, column 13"},
            Case{kTransform, with_field(16, "  n/"), "n/ in line 2, column 17"},
            Case{kTransform, with_field(28, "  --"), "-- in line 2, column 29"},
+           // A zero byte is no blank: the dip would read as 0 and turn the specimen wrongly.
+           Case{kTransform, with_field(16, "\0\0\0\0"sv),
+                "Its angle <NUL><NUL><NUL><NUL> in line 2, column 17 of the geological file is "
+                "not a number"},
+           Case{kTransform,
+                with_field(16,
+                           " 2\0"
+                           "3"sv),
+                "Its angle 2<NUL>3 in line 2, column 17"},
+           Case{kTransform,
+                with_field(16,
+                           "  \0"
+                           "2"sv),
+                "Its angle <NUL>2 in line 2, column 17"},
            Case{kTransform, with_field(56, "9E99"),
                 "9E99 in line 2, column 57 of the geological file is too"},
            Case{kTransform, OneRecordGeology(kPlainLine, LocalityWith("6  0  6    x")),
                 "The orientation parameter x in line 1, column 60 of the geological file is not"},
+           Case{kTransform, OneRecordGeology(kPlainLine, LocalityWith(std::string("  \0", 3))),
+                "The orientation parameter <NUL> in line 1, column 51 of the geological file is "
+                "not a number"},
            Case{kTransform, OneRecordGeology(kPlainLine), "A component", NAN},
            Case{kCopyLocality, with_field(2, "\t"), "C:\\SITE.GED: Line 2 holds a tab"},
            Case{kTransform, OneRecordGeology(kPlainLine).replace(0, 2, " 4"), "counts more"},

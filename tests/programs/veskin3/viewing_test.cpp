@@ -237,6 +237,23 @@ TEST(RecordViewers, RefuseWhatDoesNotFitOrCannotBeWrittenAndChangeNothing) {
   }
 }
 
+// Rounded, "2.5" would change record 3: a record or a column is counted, never rounded.
+TEST(RecordViewers, AskAgainForARecordOrColumnThatIsNotAWholeNumber) {
+  const std::string ams = CountingOnly(2, SpellAmsFile({{"A"}, {"B"}, {"left over"}}));
+  for (const auto& [key, answer, hint] : {
+           std::tuple{Insert, "2.5,3,5", "whole record and column numbers expected"},
+           {Insert, "2,3.7,5", "whole record and column numbers expected"},
+           {Delete, "2.5", "a whole record number expected"},
+       }) {
+    Suite suite;
+    suite.folder.Write("S.RAN", ams);
+    suite.StartOn("veskin3", "S.RAN", kView).TakeBeeps();
+    EXPECT_THAT(suite.Press(key).Answer(answer).Text(), HasSubstr(hint)) << answer;
+    EXPECT_EQ(suite.TakeBeeps(), 1);
+    EXPECT_EQ(suite.folder.Read("S.RAN"), ams);
+  }
+}
+
 TEST(RecordViewers, BreakALongRefusalBetweenWords) {
   Suite suite;
   const std::string folder = "field data of the northern slope, third season";
