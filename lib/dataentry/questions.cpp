@@ -16,10 +16,14 @@ Console& Pose(Console& console, std::string_view question, QuestionLayout layout
   return console;
 }
 
+void SayInWholeWords(Console& console, std::string_view text) {
+  for (const std::string& line : WholeWordLines(text, Screen::kColumns)) console.Line(line);
+}
+
 void RefuseAnswer(Console& console, std::string_view reason) {
   console.Beep();
   console.Line();
-  for (const std::string& line : WholeWordLines(reason, Screen::kColumns)) console.Line(line);
+  SayInWholeWords(console, reason);
 }
 
 FabricSet AskFabricSet(Console& console, StructureCode code, const FabricQuestions& questions) {

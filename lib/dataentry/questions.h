@@ -20,6 +20,9 @@ enum class QuestionLayout {
 Console& Pose(Console& console, std::string_view question,
               QuestionLayout layout = QuestionLayout::AboveAnswer);
 
+/// Writes a text in lines of whole words, and ends the last.
+void SayInWholeWords(Console& console, std::string_view text);
+
 /// Beeps and tells why an answer is not accepted, in lines of whole words.
 void RefuseAnswer(Console& console, std::string_view reason);
 

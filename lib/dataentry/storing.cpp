@@ -44,7 +44,7 @@ StoreMode AskOverwriteOrAppend(Console& console, std::string_view subject, std::
 
 void TellCountSet(Console& console, const std::optional<std::string>& note) {
   if (!note) return;
-  console.Line(*note);
+  SayInWholeWords(console, *note);
   console.Pause(std::chrono::seconds(3));
 }
 
