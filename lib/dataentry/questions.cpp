@@ -16,14 +16,14 @@ Console& Pose(Console& console, std::string_view question, QuestionLayout layout
   return console;
 }
 
-void LineInWholeWords(Console& console, std::string_view text) {
+void SayInWholeWords(Console& console, std::string_view text) {
   for (const std::string& line : WholeWordLines(text, Screen::kColumns)) console.Line(line);
 }
 
 void RefuseAnswer(Console& console, std::string_view reason) {
   console.Beep();
   console.Line();
-  LineInWholeWords(console, reason);
+  SayInWholeWords(console, reason);
 }
 
 FabricSet AskFabricSet(Console& console, StructureCode code, const FabricQuestions& questions) {

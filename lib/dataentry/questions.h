@@ -20,8 +20,8 @@ enum class QuestionLayout {
 Console& Pose(Console& console, std::string_view question,
               QuestionLayout layout = QuestionLayout::AboveAnswer);
 
-/// Writes the text from the start of a line, broken between words where it is too long for a row.
-void LineInWholeWords(Console& console, std::string_view text);
+/// Writes a text in lines of whole words, and ends the last.
+void SayInWholeWords(Console& console, std::string_view text);
 
 /// Beeps and tells why an answer is not accepted, in lines of whole words.
 void RefuseAnswer(Console& console, std::string_view reason);

@@ -31,7 +31,7 @@ void RequireLastingName(const Files& files, std::string_view path) {
 StoreMode AskOverwriteOrAppend(Console& console, std::string_view subject, std::size_t specimens,
                                std::size_t uncounted) {
   console.Line();
-  LineInWholeWords(console, std::string(subject) + " contains " +
+  SayInWholeWords(console, std::string(subject) + " contains " +
                                 StandardNumber(static_cast<double>(specimens)) + " specimens");
   if (uncounted == 1) console.Line("An append keeps the record that lies beyond the count");
   if (uncounted > 1) {
@@ -45,7 +45,7 @@ StoreMode AskOverwriteOrAppend(Console& console, std::string_view subject, std::
 
 void TellCountSet(Console& console, const std::optional<std::string>& note) {
   if (!note) return;
-  console.Line(*note);
+  SayInWholeWords(console, *note);
   console.Pause(std::chrono::seconds(3));
 }
 

@@ -132,7 +132,9 @@ StandardAmsFile DecodeAmsFile(std::string_view bytes) {
     (std::ssize(file.specimens) < count - 2 ? file.specimens : file.uncounted)
         .push_back(DecodeSpecimen(reader));
   }
-  if (count != std::ssize(file.specimens) + 2) file.false_count = std::to_string(count);
+  if (count != std::ssize(file.specimens) + 2) {
+    file.false_count = {std::to_string(count), static_cast<double>(count)};
+  }
   return file;
 }
 

@@ -69,9 +69,14 @@ std::string EncodeSpecimen(const GeologicalSpecimenRecord& record) {
   return RecordOf(line + record.spare);
 }
 
+/// A count with anything but blanks around its number, such as "12x5", might mean any count.
+double CountIn(std::string_view text) {
+  return ParseNumber(text).value_or(0);
+}
+
 std::string CountField(const GeologicalFile& file) {
   const auto count = static_cast<double>(file.StoredCount());
-  if (LeadingNumber(file.header.count_text) == count) return file.header.count_text;
+  if (CountIn(file.header.count_text) == count) return file.header.count_text;
   if (file.specimens.size() > kMostGeologicalSpecimens) {
     throw Failure("A geological file holds at most " + std::to_string(kMostGeologicalSpecimens) +
                   " specimens");
@@ -113,13 +118,13 @@ GeologicalFile DecodeGeologicalFile(std::string_view bytes) {
   ByteReader header(lines.front());
   file.header.count_text = header.Take(kCountWidth);
   file.header.locality = Locality::Decode(header);
-  const double count = LeadingNumber(file.header.count_text);
+  const double count = CountIn(file.header.count_text);
   for (std::size_t number = 2; number <= lines.size(); ++number) {
     (static_cast<double>(number) < count ? file.specimens : file.uncounted)
         .push_back(DecodeSpecimen(ByteReader(lines[number - 1])));
   }
   if (count != static_cast<double>(file.StoredCount())) {
-    file.false_count = Trim(file.header.count_text);
+    file.false_count = {Trim(file.header.count_text), count};
   }
   return file;
 }
@@ -146,7 +151,14 @@ GeologicalFile GeologicalTargetIn(const Files& /*files*/, const FileSnapshot& ta
 }
 
 bool LacksCountedSpecimens(const GeologicalFile& file) {
-  return LeadingNumber(file.header.count_text) > static_cast<double>(file.StoredCount());
+  return CountIn(file.header.count_text) > static_cast<double>(file.StoredCount());
+}
+
+std::string CountStatement(const GeologicalFile& file) {
+  const std::string text = Trim(file.header.count_text);
+  std::string statement = "The count \"" + text + "\" in line 1 ";
+  if (!ParseNumber(text)) statement += "is no number and ";
+  return statement + "counts " + file.CountedSpecimens();
 }
 
 }  // namespace korvane

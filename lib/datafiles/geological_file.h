@@ -81,4 +81,8 @@ GeologicalFile GeologicalTargetIn(const Files& files, const FileSnapshot& target
 /// Whether the count promises more specimens than the file held when it was read.
 bool LacksCountedSpecimens(const GeologicalFile& file);
 
+/// What the count in line 1 takes in, for a message: 'The count "4" in line 1 counts 2
+/// specimens', or 'The count "12x5" in line 1 is no number and counts no specimen'.
+std::string CountStatement(const GeologicalFile& file);
+
 }  // namespace korvane

@@ -171,6 +171,10 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   }
 }
 
+std::string Counted(std::size_t count, std::string_view one, std::string_view more) {
+  return std::to_string(count).append(" ").append(count == 1 ? one : more);
+}
+
 std::vector<std::string> WholeWordLines(std::string_view text, int columns) {
   std::vector<std::string> lines(1);
   for (std::string word : Split(text, ' ')) {

@@ -53,6 +53,10 @@ std::vector<std::string> Split(std::string_view text, char separator);
 /// longer than a line is broken inside.
 std::vector<std::string> WholeWordLines(std::string_view text, int columns);
 
+/// A count and the words that agree with it: Counted(3, "record lies", "records lie") gives
+/// "3 records lie".
+std::string Counted(std::size_t count, std::string_view one, std::string_view more);
+
 /// The lines of a text file with either line ending. The last line needs none. A byte-order mark
 /// before the first and an end-of-file mark (character 26) after the last are dropped.
 std::vector<std::string> SplitLines(std::string_view text);

@@ -15,6 +15,8 @@ namespace korvane::veskin3 {
 namespace {
 
 constexpr Paging kPaging{.top_lines = 14, .end_lines = 15, .page_step = 14};
+/// Below the header, which holds the count.
+constexpr int kBeyondCountRow = 4;
 constexpr int kKeyRow = 22;
 constexpr int kMessageRow = 24;
 
@@ -40,6 +42,7 @@ class RecordViewer {
   void Draw(const std::vector<std::string>& rows, std::string_view arrows) {
     // Numbers that overflow their patterns widen a row, and must not push the rows below it down.
     for (const std::string& row : rows) console_.Line(FirstCharacters(row, Screen::kColumns));
+    if (const auto beyond = file_.BeyondCountNote()) console_.At(kBeyondCountRow, 1).Write(*beyond);
 
     constexpr std::string_view kKeys =
         "Ins (correction), Del (deletion), ESC (Return to Main Menu)";

@@ -38,10 +38,10 @@ double NumberIn(const PlacedField& field) {
 }
 
 std::int16_t WholeAngleIn(const PlacedField& field, double subtracted = 0) {
-  const std::optional<std::int16_t> angle =
-      RoundToInteger<std::int16_t>(NumberIn(field) - subtracted);
-  if (!angle) Refuse(field, "is too large");
-  return *angle;
+  const double angle = NumberIn(field);
+  if (const auto whole = RoundToInteger<std::int16_t>(angle - subtracted)) return *whole;
+  const bool fits_alone = RoundToInteger<std::int16_t>(angle).has_value();
+  Refuse(field, fits_alone ? "is too large once p4 is subtracted" : "is too large");
 }
 
 /// Reads the number fields of one specimen's line.
@@ -70,51 +70,62 @@ class SpecimenLine {
   std::size_t line_;
 };
 
-/// The parameters p1 to p4, which end the first line.
-std::array<double, 4> OrientationParameters(const Locality& locality) {
+}  // namespace
+
+Partners::Partners(const GeologicalFile& geology) : first_uncounted_line_(geology.StoredCount()) {
+  for (int number = 2; number <= geology.LastRecord(); ++number) {
+    const GeologicalSpecimenRecord& record = geology.RecordAt(number);
+    longest_first_.push_back({TrimRight(record.name), &record, static_cast<std::size_t>(number)});
+  }
+  std::ranges::stable_sort(longest_first_, std::greater{},
+                           [](const Candidate& candidate) { return candidate.name.size(); });
+}
+
+const Partners::Candidate* Partners::Find(std::string_view specimen_name) const {
+  // No contained name is longer than the exact one, so that needs no search of its own.
+  const std::string wanted = TrimRight(specimen_name);
+  for (const Candidate& candidate : longest_first_) {
+    const std::string& name = candidate.name;
+    if (name.empty() ? wanted.empty() : wanted.find(name) != std::string::npos) return &candidate;
+  }
+  return nullptr;
+}
+
+const GeologicalSpecimenRecord* Partners::Of(std::string_view specimen_name) const {
+  const Candidate* const found = Find(specimen_name);
+  return found != nullptr ? found->record : nullptr;
+}
+
+std::size_t Partners::LineFor(std::string_view specimen_name) const {
+  const Candidate* const found = Find(specimen_name);
+  return found != nullptr ? found->line : 0;
+}
+
+bool Partners::LiesBeyondCount(std::string_view specimen_name) const {
+  return LineFor(specimen_name) >= first_uncounted_line_;
+}
+
+std::array<double, 4> OrientationParametersOf(const GeologicalFile& geology) {
+  // They end the first line.
   constexpr std::size_t kWidth = Locality::kWidths.back();
   constexpr std::size_t kLineWidth = kDataRecordSize - 2;
   std::array<double, 4> parameters{};
   for (std::size_t i = 0; i < parameters.size(); ++i) {
     const std::size_t column = kLineWidth + 1 - (parameters.size() - i) * kWidth;
-    parameters[i] = NumberIn({locality.orientation[i], "The orientation parameter", 1, column});
+    const PlacedField field{geology.header.locality.orientation[i], "The orientation parameter", 1,
+                            column};
+    parameters[i] = NumberIn(field);
+    // p4 is subtracted from azimuths of dip, which are whole degrees.
+    if (i == 3) WholeAngleIn(field);
   }
   return parameters;
 }
 
-}  // namespace
-
-Partners::Partners(const GeologicalFile& geology) {
-  for (const GeologicalSpecimenRecord& record : geology.specimens) {
-    longest_first_.push_back({TrimRight(record.name), &record});
-  }
-  std::ranges::stable_sort(longest_first_, std::greater{},
-                           [](const Candidate& candidate) { return candidate.name.size(); });
-  for (const GeologicalSpecimenRecord& record : geology.uncounted) {
-    uncounted_names_.insert(TrimRight(record.name));
-  }
-}
-
-const GeologicalSpecimenRecord* Partners::Of(std::string_view specimen_name) const {
-  // No contained name is longer than the exact one, so that needs no search of its own.
-  const std::string wanted = TrimRight(specimen_name);
-  for (const auto& [name, record] : longest_first_) {
-    if (name.empty() ? wanted.empty() : wanted.find(name) != std::string::npos) return record;
-  }
-  return nullptr;
-}
-
-bool Partners::PassesOverOwnLine(std::string_view specimen_name) const {
-  const std::string name = TrimRight(specimen_name);
-  if (!uncounted_names_.contains(name)) return false;
-  const GeologicalSpecimenRecord* const partner = Of(name);
-  return partner != nullptr && TrimRight(partner->name) != name;
-}
-
 AmsSpecimenRecord InGeographicSystem(AmsSpecimenRecord specimen,
                                      const GeologicalSpecimenRecord& partner,
-                                     const GeologicalFile& geology) {
-  const auto [p1, p2, p3, p4] = OrientationParameters(geology.header.locality);
+                                     const GeologicalFile& geology,
+                                     const std::array<double, 4>& parameters) {
+  const auto [p1, p2, p3, p4] = parameters;
   const SpecimenLine line(partner,
                           static_cast<std::size_t>(&partner - geology.specimens.data()) + 2);
   const Matrix3 rotation = OrientationMatrix({p1, p2, p3}, NumberIn(line.Angle(partner.azimuth)),

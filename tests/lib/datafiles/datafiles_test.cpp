@@ -69,13 +69,44 @@ TEST(AmsFile, TheCountIsBoundedByTheRecordsThatAreThereAndThenSetRight) {
   EXPECT_EQ(note("\4\0"s + whole.substr(2)), "true");
   EXPECT_EQ(NamesIn("\xFF\x7F" + whole.substr(2)), "ABC|");
   EXPECT_EQ(note("\xFF\x7F" + whole.substr(2)),
-            "The count \"32767\" in record 1 was set to 5, what the file holds");
+            "The count \"32767\" in record 1 was set to 5: it counts 3 specimens");
   EXPECT_EQ(NamesIn("\xFF\xFF" + whole.substr(2)), "|ABC");
   EXPECT_EQ(note("\xFF\xFF" + whole.substr(2)),
-            "The count \"-1\" in record 1 was set to 2, what the file holds");
+            "The count \"-1\" in record 1 was set to 2: it counts no specimen, and 3 records lie "
+            "beyond it");
   EXPECT_EQ(NamesIn(whole.substr(0, whole.size() - 1)), "AB|");
   EXPECT_EQ(NamesIn(""), "|");
   EXPECT_EQ(note(""), "true");
+}
+
+TEST(AmsFile, AfterAnAppendTheNoteSaysWhatTheNewCountCountsAndWhatLiesBeyondIt) {
+  struct Case {
+    std::string count;  ///< the first two bytes of a file of A, B and C
+    std::string_view names;
+    std::string note;
+    std::string beyond;
+  };
+  for (const auto& [count, names, note, beyond] : {
+           Case{"\0\0"s, "D|ABC",
+                "The count \"0\" in record 1 was set to 3: it counts 1 specimen, and 3 records lie "
+                "beyond it",
+                "Records 3 to 5 lie beyond the count: no analysis reads them"},
+           Case{"\4\0"s, "ABD|C", "none", "Record 5 lies beyond the count: no analysis reads it"},
+           Case{"\5\0"s, "ABCD|", "none", "none"},
+           Case{"\7\0"s, "ABCD|", "The count \"7\" in record 1 was set to 6: it counts 4 specimens",
+                "none"},
+       }) {
+    StandardAmsFile file = DecodeAmsFile(count + EncodeAmsFile(FileOf("", "ABC")).substr(2));
+    file.Append(FileOf("", "D"));
+    EXPECT_EQ(NamesIn(EncodeAmsFile(file)), names);
+    EXPECT_EQ(file.CountSetNote().value_or("none"), note) << names;
+    EXPECT_EQ(file.BeyondCountNote().value_or("none"), beyond) << names;
+  }
+  // The record of C was cut off, and D makes the count of 5 true again.
+  StandardAmsFile cut = DecodeAmsFile(EncodeAmsFile(FileOf("", "ABC")).substr(0, 3 * 64));
+  cut.Append(FileOf("", "D"));
+  EXPECT_EQ(EncodeAmsFile(cut).substr(0, 2), "\5\0"s);
+  EXPECT_EQ(cut.CountSetNote(), std::nullopt);
 }
 
 TEST(AmsFile, APieceOfARecordStaysAtTheEnd) {

@@ -94,22 +94,36 @@ TEST(GeologicalFile, TheCountIsBoundedByTheRecordsThatAreThereAndThenSetRight) {
   struct Case {
     std::string_view count;
     std::size_t specimens;
-    std::string_view note;
+    std::string note;
   };
+  const auto none = [](std::string_view count) {
+    return "The count \"" + std::string(count) +
+           "\" in record 1 was set to 2: it counts no specimen, and 3 records lie beyond it";
+  };
+  const std::string all = "in record 1 was set to 5: it counts 3 specimens";
   for (const auto& [count, specimens, note] : {
-           Case{"9999", 3, "The count \"9999\" in record 1 was set to 5, what the file holds"},
-           Case{"9E30", 3, "The count \"9E30\" in record 1 was set to 5, what the file holds"},
-           Case{"4.5 ", 3, "The count \"4.5\" in record 1 was set to 5, what the file holds"},
+           Case{"9999", 3, "The count \"9999\" " + all},
+           Case{"9E30", 3, "The count \"9E30\" " + all},
+           Case{"4.5 ", 3, "The count \"4.5\" " + all},
            Case{" 3  ", 1, "true"},
-           Case{"0   ", 0, "The count \"0\" in record 1 was set to 2, what the file holds"},
-           Case{"-5  ", 0, "The count \"-5\" in record 1 was set to 2, what the file holds"},
-           Case{"many", 0, "The count \"many\" in record 1 was set to 2, what the file holds"},
+           Case{"3.0 ", 1, "true"},
+           Case{"0   ", 0, none("0")},
+           Case{"-5  ", 0, none("-5")},
+           Case{"many", 0, none("many")},
+           // Text after the digits might mean any count.
+           Case{"12x5", 0, none("12x5")},
+           Case{"12xx", 0, none("12xx")},
+           Case{"12x ", 0, none("12x")},
+           Case{"3x5 ", 0, none("3x5")},
+           Case{"1 2 ", 0, none("1 2")},
        }) {
     const std::string bytes = std::string(kTwoOfThree).replace(0, 4, count);
     const GeologicalFile file = DecodeGeologicalFile(bytes);
     EXPECT_THAT(file.specimens, SizeIs(specimens)) << count;
     EXPECT_THAT(file.uncounted, SizeIs(3 - specimens)) << count;
     EXPECT_EQ(file.CountSetNote().value_or("true"), note);
+    const std::string rewritten = specimens == 3 ? " 5  " : " 2  ";
+    EXPECT_EQ(EncodeGeologicalFile(file).substr(0, 4), note == "true" ? count : rewritten);
   }
 }
 

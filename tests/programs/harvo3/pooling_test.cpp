@@ -141,8 +141,9 @@ TEST_F(Pooling, AnAppendBehindACountOf0CoversNothingAndSaysThatTheCountIsSet) {
                         "An append keeps the 2 records that lie beyond the count"));
   const std::vector<Paused> pauses = suite.Answer("a").TakePauses();
   ASSERT_THAT(pauses, testing::SizeIs(1));
-  EXPECT_EQ(RowsOf(pauses[0].screen).back(),
-            "The count \"0\" in record 1 was set to 3, what the file holds");
+  EXPECT_THAT(TextOf(pauses[0].screen),
+              testing::EndsWith("The count \"0\" in record 1 was set to 3: it counts 1 specimen, "
+                                "and 2 records lie\nbeyond it\n"));
   EXPECT_EQ(folder.Read("T.POO"), CountingOnly(1, SpellPooledFile({kB1, {"SL01"}, {"SL02"}})));
 }
 

@@ -128,20 +128,34 @@ TEST(Entry, AnAppendBehindAFalseCountLosesNothingAndSaysThatTheCountIsSet) {
     std::string before;
     std::string question;
     std::string after;
-    std::string note;
+    std::string note;  ///< as broken between words; none where the count is not changed
   };
   for (const auto& [operation, before, question, after, note] : {
-           Case{kTypeAms, CountingOnly(-2, SpellAmsFile({{"SL01"}, {"SL02"}})),
-                "contains  0  specimens\nAn append keeps the 2 records",
-                CountingOnly(1, SpellAmsFile({{"NEW"}, {"SL01"}, {"SL02"}})),
-                "The count \"0\" in record 1 was set to 3, what the file holds"},
+           Case{
+               kTypeAms, CountingOnly(-2, SpellAmsFile({{"SL01"}, {"SL02"}})),
+               "contains  0  specimens\nAn append keeps the 2 records",
+               CountingOnly(1, SpellAmsFile({{"NEW"}, {"SL01"}, {"SL02"}})),
+               "The count \"0\" in record 1 was set to 3: it counts 1 specimen, and 2 records lie\n"
+               "beyond it"},
            Case{kTypeAms, CountingOnly(38, SpellAmsFile({{"D1"}, {"D2"}})),
                 "contains  2  specimens\n\n", SpellAmsFile({{"D1"}, {"D2"}, {"NEW"}}),
-                "The count \"40\" in record 1 was set to 5, what the file holds"},
+                "The count \"40\" in record 1 was set to 5: it counts 3 specimens"},
+           // The last record was cut off, and the new specimen makes the count true again.
+           Case{kTypeAms, CountingOnly(3, SpellAmsFile({{"D1"}, {"D2"}})),
+                "contains  2  specimens\n\n", SpellAmsFile({{"D1"}, {"D2"}, {"NEW"}}), ""},
            Case{kTypeGeological, GeologicalHeader("ab  ") + kOldLine,
                 "contains  0  specimens\nAn append keeps the record that lies",
                 GeologicalHeader(" 3  ").append(kTypedLine).append(kOldLine),
-                "The count \"ab\" in record 1 was set to 3, what the file holds"},
+                "The count \"ab\" in record 1 was set to 3: it counts 1 specimen, and 1 record "
+                "lies\n"
+                "beyond it"},
+           Case{kTypeGeological, GeologicalHeader("12x5") + kOldLine,
+                "contains  0  specimens\nAn append keeps the record that lies",
+                GeologicalHeader(" 3  ").append(kTypedLine).append(kOldLine),
+                "The count \"12x5\" in record 1 was set to 3: it counts 1 specimen, and 1 record\n"
+                "lies beyond it"},
+           Case{kTypeGeological, GeologicalHeader("4.0 ") + kOldLine, "contains  1  specimens\n\n",
+                GeologicalHeader(" 4  ").append(kOldLine).append(kTypedLine), ""},
        }) {
     Suite suite;
     if (operation == kTypeAms) {
@@ -154,8 +168,10 @@ TEST(Entry, AnAppendBehindAFalseCountLosesNothingAndSaysThatTheCountIsSet) {
     }
     EXPECT_THAT(suite.Text(), HasSubstr(question));
     const std::vector<Paused> pauses = suite.Answer("a").TakePauses();
-    ASSERT_THAT(pauses, testing::SizeIs(1));
-    EXPECT_EQ(RowsOf(pauses[0].screen).back(), note);
+    ASSERT_THAT(pauses, testing::SizeIs(note.empty() ? 0 : 1)) << before;
+    if (!note.empty()) {
+      EXPECT_THAT(TextOf(pauses[0].screen), testing::EndsWith(note + "\n"));
+    }
     EXPECT_EQ(suite.folder.Read(operation == kTypeAms ? "SITE.RAN" : "SITE.GED"), after);
   }
 }

@@ -15,6 +15,7 @@ using namespace std::chrono_literals;
 using namespace std::string_view_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr int kTransform = 5;
@@ -38,9 +39,10 @@ std::string Unlocated(const std::vector<SpelledSpecimen>& specimens) {
   return SpellAmsFile(specimens, std::string(58, '\0'));
 }
 
-/// What the screen shows in the one pause with which an operation on SITE.RAN ends.
-std::vector<std::string> FinalRows(Suite& suite, int operation) {
-  const std::vector<Paused> pauses = suite.StartOn("veskin3", "SITE.RAN", operation).TakePauses();
+/// What the screen shows in the one pause with which an operation on an AMS file ends.
+std::vector<std::string> FinalRows(Suite& suite, int operation,
+                                   std::string_view path = "SITE.RAN") {
+  const std::vector<Paused> pauses = suite.StartOn("veskin3", path, operation).TakePauses();
   EXPECT_THAT(pauses, SizeIs(1));
   return pauses.empty() ? std::vector<std::string>{} : RowsOf(pauses.back().screen);
 }
@@ -120,14 +122,16 @@ TEST(Transformation, SaysHowManyWereTurnedAndWhyTheRecordsBeyondTheCountWereNot)
            Case{3, {"3 specimens were turned into geographic coordinates"}},
            Case{2,
                 {"2 specimens were turned into geographic coordinates",
-                 "1 record beyond the count was not turned: no analysis reads them"}},
+                 "1 record beyond the count was not turned: no analysis reads it"}},
            Case{-2,
                 {"0 specimens were turned into geographic coordinates",
                  "3 records beyond the count were not turned: no analysis reads them",
-                 "The count \"0\" in record 1 was set to 2, what the file holds"}},
+                 "The count \"0\" in record 1 was set to 2: it counts no specimen, and 3 records "
+                 "lie",
+                 "beyond it"}},
            Case{38,
                 {"3 specimens were turned into geographic coordinates",
-                 "The count \"40\" in record 1 was set to 5, what the file holds"}},
+                 "The count \"40\" in record 1 was set to 5: it counts 3 specimens"}},
        }) {
     Suite suite;
     suite.folder.Write("SITE.RAN", CountingOnly(counted, Unlocated(specimens)));
@@ -151,8 +155,93 @@ TEST(Transformation, SaysHowManyWereTurnedAndWhyTheRecordsBeyondTheCountWereNot)
   suite.folder.Write("SITE.GED", OneRecordGeology(kPlainLine));
   EXPECT_THAT(FinalRows(suite, kCopyLocality),
               ElementsAre("", "Copying Completed",
-                          "The count \"40\" in record 1 was set to 5, what the file holds"));
+                          "The count \"40\" in record 1 was set to 5: it counts 3 specimens"));
   EXPECT_EQ(suite.folder.Read("SITE.RAN"), SpellAmsFile(specimens, kQuarry));
+}
+
+TEST(Transformation, TurnsWhatTwoOverwritesStoredAndLeavesTheRecordsBeyondTheirCounts) {
+  Suite suite;
+  suite.folder.CopyExamples();
+  const std::string old_dyke = suite.folder.Read("DYKE.RAN");
+  constexpr std::string_view kValues = "250\n-250\n1,1,1\n0,0,0\n";
+  suite.StartOn("veskin3", "", 3).Answer("T").Type(kQuarryAnswers);
+  suite.Answer("N1").Type(kValues).Answer("SS", "N2").Type(kValues).Answer("SS", "0");
+  suite.Answer("", "DYKE", "RAN");
+  suite.Answer("o");
+  suite.StartOn("veskin3", "", 4).Type(kQuarryAnswers);
+  suite.Answer("N1", "90,30", "BA", "120,35", "200,10", "", "N2", "90,30", "", "0", "DYKE", "");
+  suite.Answer("o");
+
+  const std::vector<std::string> rows = FinalRows(suite, kTransform, "DYKE.RAN");
+  EXPECT_THAT(rows, ElementsAre("", "Transformation completed",
+                                "2 specimens were turned into geographic coordinates",
+                                "8 records beyond the count were not turned: no analysis reads "
+                                "them"));
+  const StandardAmsFile dyke = DecodeAmsFile(suite.folder.Read("DYKE.RAN"));
+  ASSERT_THAT(dyke.specimens, SizeIs(2));
+  EXPECT_EQ(dyke.specimens[0].fabric[0], (FabricSet{{'B', 'A'}, 120, 35, 200, 10}));
+  EXPECT_EQ(dyke.specimens[1].fabric[0].code, kNoFabric);
+  EXPECT_EQ(dyke.header.locality.name, "Old Quarry, east");
+  // D3 to D10 stay as they were.
+  EXPECT_EQ(suite.folder.Read("DYKE.RAN").substr(3 * 64), old_dyke.substr(3 * 64));
+}
+
+TEST(Transformation, ARecordBeyondTheCountNeedsNoLineAndRaisesNoQuestion) {
+  struct Case {
+    std::string ams;
+    std::string geology;
+  };
+  const std::string one = OneRecordGeology(kPlainLine);
+  const std::string other_line =
+      "X11           90  30BA   120  35 200  1000     0   0   0   0  \r\n";
+  for (const auto& [ams, geology] : {
+           // A record without a line, and one that looks turned, both beyond the count.
+           Case{CountingOnly(1, Unlocated({{"A1", {"SS"}}, {"X11"}, {"Y12", {"SS"}}})), one},
+           // A line beyond the count of the geological file does not matter either.
+           Case{CountingOnly(1, Unlocated({{"A1", {"SS"}}, {"X11", {"SS"}}})), one + other_line},
+       }) {
+    Suite suite;
+    suite.folder.Write("SITE.RAN", ams);
+    suite.folder.Write("SITE.GED", geology);
+    const std::vector<std::string> rows = FinalRows(suite, kTransform);
+    ASSERT_THAT(rows, SizeIs(4));
+    EXPECT_EQ(rows[2], "1 specimen was turned into geographic coordinates");
+    const StandardAmsFile file = DecodeAmsFile(suite.folder.Read("SITE.RAN"));
+    EXPECT_EQ(file.specimens.at(0).fabric[0].code, (StructureCode{'B', 'A'}));
+    EXPECT_EQ(file.uncounted, DecodeAmsFile(ams).uncounted);
+  }
+}
+
+TEST(Transformation, ALineThatTheCountOfTheGeologicalFileHidesIsNamed) {
+  struct Case {
+    std::string_view count;
+    std::string cause;
+  };
+  const std::string lines =
+      std::string(kPlainLine) + "  \r\n" + std::string(kPlainLine).replace(0, 2, "B2") + "  \r\n";
+  for (const auto& [count, cause] : {
+           Case{"0   ",
+                "The count \"0\" in line 1 counts no specimen; line 2, the line for "
+                "specimen A1, lies beyond it"},
+           Case{"-3  ", "The count \"-3\" in line 1 counts no specimen; line 2"},
+           Case{"ab  ",
+                "The count \"ab\" in line 1 is no number and counts no specimen; line 2, "
+                "the line for specimen A1,"},
+           Case{"4x5 ", "The count \"4x5\" in line 1 is no number and counts no specimen; line 2"},
+           Case{" 3  ",
+                "The count \"3\" in line 1 counts 1 specimen; line 3, the line for "
+                "specimen B2, lies beyond it"},
+       }) {
+    Suite suite;
+    const std::string before = Unlocated({{"A1", {"SS"}}, {"B2", {"SS"}}});
+    suite.folder.Write("SITE.RAN", before);
+    suite.folder.Write("SITE.GED", std::string(count).append(kQuarry).append("\r\n") + lines);
+    std::string text = suite.StartOn("veskin3", "SITE.RAN", kTransform).Text();
+    std::ranges::replace(text, '\n', ' ');
+    EXPECT_THAT(text, HasSubstr("Cannot use C:\\SITE.GED: " + cause));
+    EXPECT_THAT(text, Not(HasSubstr("has no Geological")));
+    EXPECT_EQ(suite.folder.Read("SITE.RAN"), before);
+  }
 }
 
 TEST(Transformation, ASpecimenWithoutPartnerIsNamedAndNothingChanges) {
@@ -211,10 +300,25 @@ TEST(Transformation, UnusableDataAreReportedAndNothingChanges) {
            Case{kTransform, OneRecordGeology(kPlainLine, LocalityWith(std::string("  \0", 3))),
                 "The orientation parameter <NUL> in line 1, column 51 of the geological file is "
                 "not a number"},
+           Case{kTransform, OneRecordGeology(kPlainLine, LocalityWith("6  0  x  0  ")),
+                "Cannot use C:\\SITE.GED: The orientation parameter x in line 1, column 57 of the "
+                "geological file is not a number"},
+           Case{
+               kTransform, OneRecordGeology(kPlainLine, LocalityWith("6  0  6  1e5")),
+               "Cannot use C:\\SITE.GED: The orientation parameter 1e5 in line 1, column 60 of the "
+               "geological file is too large"},
+           Case{
+               kTransform,
+               OneRecordGeology(std::string(kPlainLine).replace(24, 4, "-3e4"),
+                                LocalityWith("6  0  6  9e3")),
+               "Its angle -3e4 in line 2, column 25 of the geological file is too large once p4 is "
+               "subtracted"},
            Case{kTransform, OneRecordGeology(kPlainLine), "A component", NAN},
            Case{kCopyLocality, with_field(2, "\t"), "C:\\SITE.GED: Line 2 holds a tab"},
            Case{kTransform, OneRecordGeology(kPlainLine).replace(0, 2, " 4"), "counts more"},
-           Case{kTransform, with_field(0, "A   ").append(kPlainLine), "the line of specimen A1"},
+           Case{kTransform, with_field(0, "A   ").append(kPlainLine),
+                "C:\\SITE.GED: The count \"3\" in line 1 counts 1 specimen; line 3, the line for "
+                "specimen A1, lies beyond it"},
        }) {
     Suite suite;
     const std::string before = SpellAmsFile({{"A1", {"SS"}, {}, {flawed.k11, 1, 1}}});

@@ -166,6 +166,33 @@ TEST(GeologicalViewer, KeepsALineCopiedBehindTheCountWhateverTheLayout) {
   }
 }
 
+TEST(RecordViewers, SayUnderTheCountWhichRecordsLieBeyondIt) {
+  struct Case {
+    const char* file;
+    std::string contents;
+    std::string line;
+  };
+  const std::string ams = SpellAmsFile(std::vector<SpelledSpecimen>(16, {"A"}));
+  for (const auto& [file, contents, line] : {
+           Case{"S.RAN", ams, ""},
+           Case{"S.RAN", CountingOnly(-2, ams),
+                "Records 2 to 17 lie beyond the count: no analysis reads them"},
+           Case{"S.RAN", CountingOnly(15, ams),
+                "Record 17 lies beyond the count: no analysis reads it"},
+           Case{"S.GED", std::string(kGeology), ""},
+           Case{"S.GED", std::string(kGeology).replace(0, 4, " 3  "),
+                "Record 3 lies beyond the count: no analysis reads it"},
+           Case{"S.GED", std::string(kGeology).replace(0, 4, "4x  "),
+                "Records 2 to 3 lie beyond the count: no analysis reads them"},
+       }) {
+    Suite suite;
+    suite.folder.Write(file, contents);
+    EXPECT_EQ(suite.StartOn("veskin3", file, kView).Row(4), line) << contents.substr(0, 4);
+    EXPECT_EQ(suite.Press(PageDown).Row(4), line);
+    EXPECT_THAT(suite.Row(3), StartsWith(" 1   "));
+  }
+}
+
 TEST(RecordViewers, SetAFalseCountRightAndSaySo) {
   struct Case {
     const char* file;
@@ -176,13 +203,22 @@ TEST(RecordViewers, SetAFalseCountRightAndSaySo) {
   const std::string ams = SpellAmsFile({{"A"}, {"B"}});
   for (const auto& [file, contents, change, note] : {
            Case{"S.RAN", CountingOnly(38, ams), "2,1,C",
-                "The count \"40\" in record 1 was set to 4, what the file holds"},
+                "The count \"40\" in record 1 was set to 4: it counts 2 specimens"},
            Case{"S.RAN", CountingOnly(38, ams), "",
-                "The count \"40\" in record 1 was set to 3, what the file holds"},
+                "The count \"40\" in record 1 was set to 3: it counts 1 specimen"},
+           Case{
+               "S.RAN", CountingOnly(-2, ams), "2,1,C",
+               "The count \"0\" in record 1 was set to 2: it counts no specimen, and 2 records lie "
+               "beyond it"},
            Case{"S.GED", std::string(kGeology).replace(0, 4, "12.5"), "2,1,C",
-                "The count \"12.5\" in record 1 was set to 4, what the file holds"},
+                "The count \"12.5\" in record 1 was set to 4: it counts 2 specimens"},
            Case{"S.GED", std::string(kGeology).replace(0, 4, "-3  "), "3,1,C",
-                "The count \"-3\" in record 1 was set to 2, what the file holds"},
+                "The count \"-3\" in record 1 was set to 2: it counts no specimen, and 2 records "
+                "lie "
+                "beyond it"},
+           Case{"S.GED", std::string(kGeology).replace(0, 4, "12x5"), "3,1,C",
+                "The count \"12x5\" in record 1 was set to 2: it counts no specimen, and 2 records "
+                "lie beyond it"},
        }) {
     Suite suite;
     suite.folder.Write(file, contents);
@@ -192,7 +228,7 @@ TEST(RecordViewers, SetAFalseCountRightAndSaySo) {
     } else {
       suite.Press(Insert).Answer(change);
     }
-    EXPECT_EQ(suite.Row(24), note);
+    EXPECT_EQ(TrimRight(suite.Row(24) + " " + suite.Row(25)), note);
     EXPECT_EQ(suite.Press(Home).Row(24), "");
   }
 }
