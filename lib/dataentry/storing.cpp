@@ -32,7 +32,7 @@ StoreMode AskOverwriteOrAppend(Console& console, std::string_view subject, std::
                                std::size_t uncounted) {
   console.Line();
   SayInWholeWords(console, std::string(subject) + " contains " +
-                                StandardNumber(static_cast<double>(specimens)) + " specimens");
+                               StandardNumber(static_cast<double>(specimens)) + " specimens");
   if (uncounted == 1) console.Line("An append keeps the record that lies beyond the count");
   if (uncounted > 1) {
     console.Line("An append keeps the " + std::to_string(uncounted) +

@@ -78,7 +78,7 @@ void TellWhatWasTurned(Console& console, const StandardAmsFile& file) {
 void TransformFile(Platform& platform, std::string_view ams_path) {
   Console& console = platform.console;
   FileSnapshot stored = platform.files.Snapshot(ams_path);
-  StandardAmsFile file = DecodeAmsFile(stored.bytes);
+  StandardAmsFile file = AmsFileIn(stored);
   const FileSnapshot partner_file = ReadPartnerFile(platform.files, ams_path);
   const GeologicalFile geology = GeologicalFileIn(partner_file);
   const Partners partners(geology);

@@ -125,7 +125,7 @@ class RecordViewer {
 }  // namespace
 
 void ViewAmsFile(Platform& platform, std::string_view path, const DataKind& kind) {
-  const auto decode = [](const FileSnapshot& stored) { return DecodeAmsFile(stored.bytes); };
+  const auto decode = [](const FileSnapshot& stored) { return AmsFileIn(stored); };
   RecordViewer<StandardAmsFile> viewer(platform, path, decode, EncodeAmsFile);
   AmsScreen screen = AmsScreen::Tensor;
   Browse(

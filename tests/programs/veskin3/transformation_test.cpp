@@ -345,13 +345,17 @@ TEST(LocalityCopy, TakesEveryFieldWholeAndNothingElse) {
   EXPECT_EQ(suite.folder.Read("SITE.ARE"), CountingOnly(1, SpellAmsFile(specimens, kQuarry, ' ')));
 }
 
-TEST(LocalityCopy, RefusesAFileThatHoldsNoAmsData) {
-  Suite suite;
-  suite.folder.Write("SITE.RAN", SpellPictureStart());
-  suite.folder.Write("SITE.GED", OneRecordGeology(kPlainLine));
-  EXPECT_THAT(suite.StartOn("veskin3", "SITE.RAN", kCopyLocality).Text(),
-              HasSubstr("Cannot use C:\\SITE.RAN: It holds no AMS data"));
-  EXPECT_EQ(suite.folder.Read("SITE.RAN"), SpellPictureStart());
+TEST(Editor, RefusesToTurnCopyOrViewAFileThatHoldsNoAmsData) {
+  constexpr int kView = 1;
+  for (const int operation : {kTransform, kCopyLocality, kView}) {
+    Suite suite;
+    suite.folder.Write("SITE.RAN", SpellPictureStart());
+    suite.folder.Write("SITE.GED", OneRecordGeology(kPlainLine));
+    EXPECT_THAT(suite.StartOn("veskin3", "SITE.RAN", operation).Text(),
+                HasSubstr("Cannot use C:\\SITE.RAN: It holds no AMS data"))
+        << operation;
+    EXPECT_EQ(suite.folder.Read("SITE.RAN"), SpellPictureStart()) << operation;
+  }
 }
 
 }  // namespace
