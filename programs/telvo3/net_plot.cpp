@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/equal_area.h"
+#include "net/note.h"
 
 namespace korvane::telvo3 {
 namespace {
@@ -16,6 +17,12 @@ constexpr std::array<char, 3> kAxisCodes = {'1', '2', '3'};
 constexpr int kTitleRoom = 430;
 /// The height of the screen of the net, in pixels.
 constexpr int kNetHeight = 480;
+
+constexpr double kPixelsAcross = (Screen::kWidth - 1) / (kNetWindow.right - kNetWindow.left);
+constexpr PixelNet kNetInPixels{
+    {-kNetWindow.left * kPixelsAcross,
+     kNetWindow.top / (kNetWindow.top - kNetWindow.bottom) * (kNetHeight - 1)},
+    kPixelsAcross};
 
 struct Arrow {
   Point tip;
@@ -61,9 +68,10 @@ void NetPlot::DrawStereonetFrame(Colour lines, Colour background) const {
   DrawTitles(lines);
   DrawTicks(lines);
   if (note_) {
-    // A smaller face, from the very edge of the screen, keeps it clear of the circle.
     lettering_.SelectFace(5);
-    lettering_.Draw({-1.04, 0.88}, *note_, lines);
+    graphics_.ClearWindow();
+    LetterNetNote(lettering_, kNetInPixels, *note_, lines);
+    graphics_.SetWindow(kNetWindow);
     lettering_.SelectFace(2);
   }
 }
