@@ -9,17 +9,12 @@
 namespace korvane {
 namespace {
 
-constexpr int kXLabelRow = 24;
+constexpr int kXNameRow = 24;
 constexpr int kYNameRow = 2;
-constexpr int kYLabelFace = 1;  // of the faces that Platform::RequireFonts loads: 14 pixels high
+constexpr int kLabelFace = 1;  // of the faces that Platform::RequireFonts loads: 14 pixels high
 
-/// The ticks have the same places on every plot: how far each lies from the first tick to the last,
-/// and the column nearest to it.
-struct Tick {
-  double share;
-  int x_label_column;
-};
-constexpr std::array<Tick, 3> kTicks = {{{0, 6}, {0.5, 37}, {1, 67}}};
+/// How far each tick lies from the first to the last.
+constexpr std::array<double, 3> kTicks = {0, 0.5, 1};
 
 double ValueAt(const GridAxis& axis, double share) {
   return std::lerp(axis.first_tick, axis.last_tick, share);
@@ -33,6 +28,20 @@ void DrawYLabel(Platform& platform, const WorldWindow& window, double value) {
   const double middle = graphics.ToPixels({0, value}).y;
   graphics.ClearWindow();
   lettering.Draw({0, middle - lettering.FigureMiddle()}, NumberText(value));
+  graphics.SetWindow(window);
+}
+
+/// In the face of the y numbers, centred under its tick, level with the middle of the row of the
+/// x axis's name.
+void DrawXLabel(Platform& platform, const WorldWindow& window, double value, int row_height) {
+  Graphics& graphics = platform.graphics;
+  Lettering& lettering = platform.lettering;
+  const std::string figures(Trim(NumberText(value)));
+  const double tick = graphics.ToPixels({value, 0}).x;
+  const double middle = (kXNameRow - 0.5) * row_height;
+  graphics.ClearWindow();
+  lettering.Draw({tick - lettering.WidthOf(figures) / 2.0, middle - lettering.FigureMiddle()},
+                 figures);
   graphics.SetWindow(window);
 }
 
@@ -50,18 +59,18 @@ double DrawGridAxes(Platform& platform, const GridAxis& x, const GridAxis& y, in
   graphics.SetWindow(window);
 
   // A character erases the drawing under its cell, so all text goes first.
-  console.At(kXLabelRow, Screen::kColumns - Width(x.name)).Write(x.name);
+  console.At(kXNameRow, Screen::kColumns - Width(x.name)).Write(x.name);
   console.At(kYNameRow, y_name_column).Write(y.name);
-  platform.lettering.SelectFace(kYLabelFace);
-  for (const Tick& tick : kTicks) {
-    console.At(kXLabelRow, tick.x_label_column).Write(NumberText(ValueAt(x, tick.share)));
-    DrawYLabel(platform, window, ValueAt(y, tick.share));
+  platform.lettering.SelectFace(kLabelFace);
+  for (const double share : kTicks) {
+    DrawXLabel(platform, window, ValueAt(x, share), platform.CurrentScreen().CellHeight());
+    DrawYLabel(platform, window, ValueAt(y, share));
   }
 
   graphics.Line(origin, {end.x, origin.y});
   graphics.Line(origin, {origin.x, end.y});
-  for (const Tick& tick : kTicks) {
-    const Point at{ValueAt(x, tick.share), ValueAt(y, tick.share)};
+  for (const double share : kTicks) {
+    const Point at{ValueAt(x, share), ValueAt(y, share)};
     graphics.Line({at.x, origin.y}, {at.x, origin.y + height / 50});
     graphics.Line({origin.x, at.y}, {origin.x + width / 60, at.y});
   }

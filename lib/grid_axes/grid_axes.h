@@ -4,8 +4,9 @@
 
 #include "platform/platform.h"
 
-/// A pair of axes on the 640 by 350 screen whose names and x numbers stand on the text grid, and
-/// whose y numbers stand level with their ticks.
+/// A pair of axes on the 640 by 350 screen whose names stand on the text grid, and whose numbers
+/// are lettered in one face: the y numbers level with their ticks, the x numbers centred under
+/// theirs.
 namespace korvane {
 
 /// Has ticks at both values and midway, and runs on beyond the last for a fifth of their distance.

@@ -43,7 +43,8 @@ void Lettering::LoadFaces(std::string_view list) {
 }
 
 int Lettering::WidthOf(std::string_view text) const {
-  return Selected() != nullptr ? Selected()->WidthOf(text) : 0;
+  if (Selected() == nullptr) return 0;
+  return Selected()->WidthOf(text) + spacing_ * static_cast<int>(DecodeUtf8(text).size());
 }
 
 int Lettering::LineHeight() const {
@@ -73,7 +74,7 @@ void Lettering::Draw(Point corner, std::string_view text, Colour colour) {
     glyph.ForEachPixel([&](int x, int y) {
       screen_.SetLetteringPixel(Turned(*origin, pen + x, y, direction_), colour);
     });
-    pen += glyph.advance;
+    pen += glyph.advance + spacing_;
   }
   screen_.AddLabel({BoxOf(*origin, text), colour, std::string(text)});
 }

@@ -30,6 +30,9 @@ class Lettering {
 
   void SetDirection(WritingDirection direction) { direction_ = direction; }
 
+  /// Pixels added after every character, which keep letters whose feet meet, such as "rn", apart.
+  void SetSpacing(int pixels) { spacing_ = pixels; }
+
   /// In the selected face, in pixels.
   int WidthOf(std::string_view text) const;
   int LineHeight() const;
@@ -59,6 +62,7 @@ class Lettering {
   std::vector<std::size_t> loaded_;
   int selected_ = 1;
   WritingDirection direction_ = WritingDirection::LeftToRight;
+  int spacing_ = 0;
 };
 
 }  // namespace korvane

@@ -7,6 +7,7 @@
 #include "anisotropy/engineering.h"
 #include "fabric/specimen_system.h"
 #include "net/equal_area.h"
+#include "net/note.h"
 #include "text/numbers.h"
 
 namespace korvane::brask3 {
@@ -117,13 +118,9 @@ void DrawParameterPlots(Platform& platform, const QuickViewTable& table, std::st
 void DrawNets(Platform& platform, const QuickViewTable& table) {
   Graphics& graphics = platform.graphics;
   DrawNet(platform, kGeographicNet, "GEO");
-  // Under the name there is no room beside the circle, so the note stands above it and ends well
-  // left of the top of the circle.
   if (const auto note =
           NotTurnedNote(std::ranges::count_if(table.rows, &QuickViewRow::not_turned))) {
-    constexpr double kClearance = 25;
-    const double end = kGeographicNet.centre.x - kClearance;
-    platform.lettering.Draw({end - platform.lettering.WidthOf(*note), 5}, *note);
+    LetterNetNote(platform.lettering, kGeographicNet, *note);
   }
   for (const QuickViewRow& row : table.rows) {
     DrawAxes(graphics, kGeographicNet, row.geographic);

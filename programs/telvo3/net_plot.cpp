@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/equal_area.h"
+#include "net/note.h"
 
 namespace korvane::telvo3 {
 namespace {
@@ -17,6 +18,12 @@ constexpr int kTitleRoom = 430;
 /// The height of the screen of the net, in pixels.
 constexpr int kNetHeight = 480;
 
+constexpr double kPixelsAcross = (Screen::kWidth - 1) / (kNetWindow.right - kNetWindow.left);
+constexpr PixelNet kNetInPixels{
+    {-kNetWindow.left * kPixelsAcross,
+     kNetWindow.top / (kNetWindow.top - kNetWindow.bottom) * (kNetHeight - 1)},
+    kPixelsAcross};
+
 struct Arrow {
   Point tip;
   std::array<Point, 3> ends;  ///< of the shaft and the two barbs
@@ -24,6 +31,18 @@ struct Arrow {
 
 constexpr Arrow kNorthArrow{{0.95, 0.85}, {{{0.95, 0.7}, {0.9, 0.8}, {1, 0.8}}}};
 constexpr Arrow kEastArrow{{1, 0.85}, {{{0.85, 0.85}, {0.95, 0.9}, {0.95, 0.8}}}};
+
+/// Every shift by whole pixels but none, up to half a pixel beyond `reach`: the neighbours of a
+/// pixel are those within 1.
+std::vector<Pixel> ShiftsWithin(int reach) {
+  std::vector<Pixel> shifts;
+  for (int x = -reach; x <= reach; ++x) {
+    for (int y = -reach; y <= reach; ++y) {
+      if ((x != 0 || y != 0) && x * x + y * y <= reach * (reach + 1)) shifts.push_back({x, y});
+    }
+  }
+  return shifts;
+}
 
 bool IsAmong(const std::string& letters, char letter) {
   return letters.find(letter) != std::string::npos;
@@ -49,9 +68,10 @@ void NetPlot::DrawStereonetFrame(Colour lines, Colour background) const {
   DrawTitles(lines);
   DrawTicks(lines);
   if (note_) {
-    // A smaller face, from the very edge of the screen, keeps it clear of the circle.
     lettering_.SelectFace(5);
-    lettering_.Draw({-1.04, 0.88}, *note_, lines);
+    graphics_.ClearWindow();
+    LetterNetNote(lettering_, kNetInPixels, *note_, lines);
+    graphics_.SetWindow(kNetWindow);
     lettering_.SelectFace(2);
   }
 }
@@ -74,27 +94,52 @@ void NetPlot::ShowSpecimens(std::span<const Specimen> specimens) const {
 
 void NetPlot::DrawMeanAxes(Method method, const StatisticsResultTable& results,
                            MeanStyle style) const {
-  // One pixel of the net, which is as high as it is wide.
-  constexpr double kPixel = (kNetWindow.top - kNetWindow.bottom) / (kNetHeight - 1);
+  const auto is_shown = [&](std::size_t axis) { return options_.regions && options_.axes[axis]; };
   for (std::size_t i = 0; i < 3; ++i) {
-    if (!options_.regions || !options_.axes[i]) continue;
-    const AxisRegion& region = results.axes[i];
+    if (!is_shown(i)) continue;
+    if (!style.border) DrawMeanSymbol(results.axes[i], i, style);
     if (style.border) {
-      for (const double x : {-kPixel, 0.0, kPixel}) {
-        for (const double y : {-kPixel, 0.0, kPixel}) {
-          if (x != 0 || y != 0) DrawMeanAxis(method, region, i, style, *style.border, {x, y});
-        }
+      // One pixel of the net, which is as high as it is wide.
+      constexpr double kPixel = (kNetWindow.top - kNetWindow.bottom) / (kNetHeight - 1);
+      for (const Pixel shift : ShiftsWithin(1)) {
+        DrawRegion(method, results.axes[i], *style.border, {shift.x * kPixel, shift.y * kPixel});
       }
     }
-    DrawMeanAxis(method, region, i, style, style.colours[i], {0, 0});
+    DrawRegion(method, results.axes[i], style.colours[i], {0, 0});
+  }
+  // Bordered symbols come last, so that no region runs over one.
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (style.border && is_shown(i)) DrawMeanSymbol(results.axes[i], i, style);
   }
 }
 
-void NetPlot::DrawMeanAxis(Method method, const AxisRegion& region, std::size_t axis,
-                           MeanStyle style, Colour colour, Point shift) const {
-  const NetPoint centre = EqualAreaPoint(region.centre);
-  PlotSymbol(graphics_, kNetWindow, {centre.x + shift.x, centre.y + shift.y},
-             symbols_.SymbolOf(kAxisCodes[axis]), colour, style.size);
+void NetPlot::DrawMeanSymbol(const AxisRegion& region, std::size_t axis, MeanStyle style) const {
+  const SymbolNumber symbol = symbols_.SymbolOf(kAxisCodes[axis]);
+  const Colour colour = style.colours[axis];
+  const NetPoint mean = EqualAreaPoint(region.centre);
+  if (!style.border) return PlotSymbol(graphics_, kNetWindow, mean, symbol, colour, style.size);
+
+  // A ring that follows the outline of the symbol, a gap away and bordered itself: alone the
+  // symbol would pass for a specimen's mark of its axis, and in a region hardly larger than itself
+  // it would look like the symbols of the other axes. It is drawn in pixels from the pixel of the
+  // mean, so that every copy lies whole pixels away.
+  constexpr WorldWindow kPixels{0, kNetHeight - 1, Screen::kWidth - 1, 0};
+  graphics_.SetWindow(kNetWindow);
+  const Point place = graphics_.ToPixels(mean);
+  const Point centre{std::floor(place.x + 0.5), std::floor(place.y + 0.5)};
+  const auto plot = [&](Pixel shift, Colour ink) {
+    PlotSymbol(graphics_, kPixels, {centre.x + shift.x, centre.y + shift.y}, symbol, ink,
+               style.size);
+  };
+  for (const auto& [reach, ink] : {std::pair(3, *style.border), {2, colour}, {1, *style.border}}) {
+    for (const Pixel shift : ShiftsWithin(reach)) plot(shift, ink);
+  }
+  plot({0, 0}, colour);
+  graphics_.SetWindow(kNetWindow);
+}
+
+void NetPlot::DrawRegion(Method method, const AxisRegion& region, Colour colour,
+                         Point shift) const {
   if (method == Method::Dravost) {
     DrawSolidOutline(region, colour, shift);
   } else {

@@ -18,7 +18,9 @@ namespace korvane::telvo3 {
 struct MeanStyle {
   std::array<Colour, 3> colours;
   SymbolSize size;
-  /// A pixel wide round every stroke, so that the axes stand out from specimens of their colour.
+  /// A pixel wide round every stroke of the regions, so that they stand out from specimens of their
+  /// colour; and round each symbol a ring of its colour between two of this one, so that it is
+  /// known by its shape on any ground.
   std::optional<Colour> border;
 };
 
@@ -46,9 +48,9 @@ class NetPlot {
   void PlotFabricElement(const FabricSet& set, Colour colour) const;
   void PlotLineation(const FabricSet& set, Colour colour) const;
   void DrawGreatCircle(Plane plane, Colour colour) const;
-  /// Its symbol and region, moved by `shift` in coordinates of the net.
-  void DrawMeanAxis(Method method, const AxisRegion& region, std::size_t axis, MeanStyle style,
-                    Colour colour, Point shift) const;
+  void DrawMeanSymbol(const AxisRegion& region, std::size_t axis, MeanStyle style) const;
+  /// Moved by `shift` in coordinates of the net.
+  void DrawRegion(Method method, const AxisRegion& region, Colour colour, Point shift) const;
   void DrawSolidOutline(const AxisRegion& region, Colour colour, Point shift) const;
   void DrawDottedOutline(const AxisRegion& region, Colour colour, Point shift) const;
 

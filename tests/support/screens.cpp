@@ -74,18 +74,32 @@ std::vector<std::string> LabelsOf(const Screen& screen) {
   return texts;
 }
 
-std::vector<double> LetteringMiddlesOf(const Screen& screen) {
+namespace {
+
+/// For each text of the font facility: the middle of its strokes across (x) or down (y).
+std::vector<double> LetteringCentres(const Screen& screen, int Pixel::*along) {
   std::vector<double> middles;
   for (const auto& [box, colour, text] : screen.Labels()) {
-    std::vector<int> rows;
+    std::vector<int> places;
     for (int y = std::max(box.top, 0); y <= std::min(box.bottom, screen.Height() - 1); ++y) {
       for (int x = std::max(box.left, 0); x <= std::min(box.right, Screen::kWidth - 1); ++x) {
-        if (screen.IsLettering({x, y})) rows.push_back(y);
+        if (screen.IsLettering({x, y})) places.push_back(Pixel{x, y}.*along);
       }
     }
-    middles.push_back(rows.empty() ? NAN : (rows.front() + rows.back()) / 2.0);
+    std::ranges::sort(places);
+    middles.push_back(places.empty() ? NAN : (places.front() + places.back()) / 2.0);
   }
   return middles;
+}
+
+}  // namespace
+
+std::vector<double> LetteringMiddlesOf(const Screen& screen) {
+  return LetteringCentres(screen, &Pixel::y);
+}
+
+std::vector<double> LetteringCentresOf(const Screen& screen) {
+  return LetteringCentres(screen, &Pixel::x);
 }
 
 std::vector<int> RowsWithColour(const Screen& screen, Colour colour, int x) {

@@ -34,6 +34,9 @@ std::vector<std::string> LabelsOf(const Screen& screen);
 /// top and the bottom of its strokes.
 std::vector<double> LetteringMiddlesOf(const Screen& screen);
 
+/// The same across: the column of pixels midway between the left and the right of its strokes.
+std::vector<double> LetteringCentresOf(const Screen& screen);
+
 /// The rows of pixels, from the top, in which a column of the drawing has a colour.
 std::vector<int> RowsWithColour(const Screen& screen, Colour colour, int x);
 

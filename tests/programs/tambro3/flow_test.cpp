@@ -11,7 +11,6 @@
 namespace korvane::test {
 namespace {
 
-using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -172,23 +171,38 @@ TEST_F(LowFieldSeparation, AFactorOfMixedSignsIsADash) {
 TEST_F(LowFieldSeparation, PlotsEachSpecimenBetweenWholeNumbers) {
   StartWith({Mixture("A", -3.5), Mixture("B", -2.5), Mixture("C", -1.2)});
   suite.Press(Key::Insert);  // K11 is -1.85, -0.75 and 0.68
-  EXPECT_EQ(suite.Row(24),
-            "     -4                             -2.5                          -1         Km");
-  EXPECT_THAT(suite.Labels(), ElementsAre("-2", "-.5", " 1"));
+  EXPECT_EQ(Trim(suite.Row(24)), "Km");
+  EXPECT_THAT(suite.Labels(), ElementsAre("-4", "-2", "-2.5", "-.5", "-1", " 1"));
 
   // The window runs from -4.36 to -0.4 and from -2.45 to 1.6, so that the ticks of the y axis lie
-  // 310, 181 and 52 pixels down, and the number of each stands level with it.
+  // 310, 181 and 52 pixels down, and the number of each stands level with it; those of the x axis
+  // lie 58, 300 and 542 pixels across, and each number stands centred under its tick, in the face
+  // of the y numbers.
   const Screen& shown = suite.Shown();
   EXPECT_THAT(RowsWithColour(shown, Colour::White, 62), ElementsAre(52, 181, 310));
-  EXPECT_THAT(LetteringMiddlesOf(shown),
-              ElementsAre(DoubleNear(310, 1), DoubleNear(181, 1), DoubleNear(52, 1)));
-  // A terminal of 24 rows shows those pixels in its rows 4, 13 and 22, beside the ticks.
+  const std::vector<double> middles = LetteringMiddlesOf(shown);
+  const std::vector<double> centres = LetteringCentresOf(shown);
+  for (const auto& [label, tick] : {std::pair(1, 310), {3, 181}, {5, 52}}) {
+    EXPECT_NEAR(middles.at(label), tick, 1) << label;
+  }
+  for (const auto& [label, tick] : {std::pair(0, 58), {2, 300}, {4, 542}}) {
+    EXPECT_NEAR(centres.at(label), tick, 1) << label;
+    EXPECT_NEAR(middles.at(label), middles.at(0), 0.5) << "in one row";
+  }
+  for (const Label& label : shown.Labels()) {
+    const PixelBox& first = shown.Labels().front().box;
+    EXPECT_EQ(label.box.bottom - label.box.top, first.bottom - first.top) << "one face";
+  }
+  // A terminal of 24 rows shows those pixels in its rows 4, 13 and 22, beside the ticks, and the x
+  // numbers in the row below the axis, where each covers the column of its tick.
   const TerminalGrid terminal = LayOut(shown, {24, 80});
   const std::vector<std::string> rows = RowsOf(terminal);
   for (const auto& [row, number] : {std::pair{4, "1 "}, {13, "-.5 "}, {22, "-2 "}}) {
     EXPECT_THAT(rows.at(row - 1), StartsWith(number));
     EXPECT_TRUE(IsDrawing(terminal.At({row, 9}))) << row;
   }
+  EXPECT_EQ(rows.at(22),
+            "      -4                            -2.5                           -1        Km");
 
   const auto white = [&](int x, int y) { return shown.PixelAt({x, y}) == Colour::White; };
   for (const Pixel centre : {Pixel{139, 297}, Pixel{300, 203}, Pixel{510, 79}}) {

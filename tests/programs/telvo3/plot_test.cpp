@@ -143,6 +143,58 @@ TEST_F(PlotTest, InBlackAndWhiteTheRegionsKeepABlackBorderOverTheData) {
   EXPECT_GT(crossing, 0) << "the outline crosses the data";
 }
 
+TEST_F(PlotTest, InBlackAndWhiteEachMeanIsFramedByARingOfItsOwnShape) {
+  // The runs of one colour from the centre of a mean outwards along a row or a column: the symbol,
+  // a gap, the ring that follows the symbol's outline, its border; then the region or the data.
+  struct Run {
+    Colour colour;
+    int length;
+  };
+  const auto runs_from = [&](Point centre, Pixel step) {
+    std::vector<Run> runs;
+    Pixel at{static_cast<int>(std::lround(centre.x)), static_cast<int>(std::lround(centre.y))};
+    for (int i = 0; i <= 14; ++i, at = {at.x + step.x, at.y + step.y}) {
+      const Colour colour = suite.Shown().PixelAt(at);
+      if (runs.empty() || runs.back().colour != colour) runs.push_back({colour, 0});
+      ++runs.back().length;
+    }
+    return runs;
+  };
+  const Direction k1{90, 50};
+  const Direction k3{270, 40};
+  const Direction k2 = DirectionOf(Cross(UnitVector(k3), UnitVector(k1)));
+  for (const int method : {1, 2, 3}) {
+    // Where the mean symbols lie over the specimens' marks and inside their regions.
+    StartOn(Site(6, k1, k3), method).Press(Key::Insert, Key::Enter);
+
+    for (const Direction mean : {k1, k2, k3}) {
+      const Point centre = PixelNet{{239.3, 239.5}, 228}.PlaceOf(mean);
+      for (int y = -15; y <= 15; ++y) {
+        std::string r;
+        for (int x = -15; x <= 15; ++x)
+          r += suite.Shown().PixelAt({int(std::lround(centre.x)) + x,
+                                      int(std::lround(centre.y)) + y}) == Colour::White
+                   ? (char)35
+                   : (char)46;
+      }
+      for (const Pixel step : {Pixel{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "method " << method << ", " << mean.declination << "/" << mean.inclination
+                     << " towards " << step.x << "," << step.y);
+        const std::vector<Run> runs = runs_from(centre, step);
+        ASSERT_GE(runs.size(), 4U);
+        EXPECT_EQ(runs[0].colour, Colour::White);
+        EXPECT_GE(runs[0].length, 3) << "the large symbol";
+        EXPECT_EQ(runs[1].colour, Colour::Black);
+        EXPECT_LE(runs[1].length, 2);
+        EXPECT_EQ(runs[2].colour, Colour::White);
+        EXPECT_LE(runs[2].length, 2);
+        EXPECT_EQ(runs[3].colour, Colour::Black);
+      }
+    }
+  }
+}
+
 class WalkThroughTest : public SiteTest {
  protected:
   /// Of specimen `n`, counted from 1; the first lies on a line of the net.

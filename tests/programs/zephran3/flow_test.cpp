@@ -7,6 +7,7 @@ namespace korvane::test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
 using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -77,19 +78,26 @@ TEST_F(StrainModelling, DrawsEachCurveByItselfFirstLnPAndThenT) {
   Model("1 2 .1 1 0 1 1 1");  // ln P reaches 0.04 and 0.298 at the pixel column 542
   EXPECT_EQ(suite.Row(2),
             "ln P     PASSIVE MODEL , PURE SHEAR UNIAXIAL SHORTENING    FILE: ANIMODEL");
-  EXPECT_THAT(suite.Labels(), ElementsAre(" 0", " .2", " .4"));
-  EXPECT_EQ(suite.Row(24),
-            "      0                              .5                            1       ln S");
+  EXPECT_THAT(suite.Labels(), ElementsAre("0", " 0", ".5", " .2", "1", " .4"));
+  EXPECT_EQ(Trim(suite.Row(24)), "ln S");
+  // The strain axis runs from -0.12 to 1.2 across the screen, which puts its ticks 58, 300 and 542
+  // pixels across; each number stands centred under its tick.
+  const std::vector<double> centres = LetteringCentresOf(suite.Shown());
+  for (const auto& [label, tick] : {std::pair(0, 58), {2, 300}, {4, 542}}) {
+    EXPECT_NEAR(centres.at(label), tick, 1) << label;
+  }
   EXPECT_TRUE(IsDrawn(542, 284) && IsDrawn(542, 117));
   EXPECT_TRUE(IsDrawn(179, 261)) << "the second curve rises from the origin";
   EXPECT_FALSE(IsDrawn(421, 248)) << "and is not joined to the end of the first";
 
   suite.Type(" ");
-  EXPECT_THAT(suite.Labels(), ElementsAre("-1", " 0", " 1"));
+  EXPECT_THAT(suite.Labels(), ElementsAre("0", "-1", ".5", " 0", "1", " 1"));
   EXPECT_THAT(RowsWithColour(suite.Shown(), Colour::White, 62), ElementsAre(52, 181, 310));
   EXPECT_THAT(LetteringMiddlesOf(suite.Shown()),
-              ElementsAre(DoubleNear(310, 1), DoubleNear(181, 1), DoubleNear(52, 1)))
-      << "each number of T stands level with its tick";
+              ElementsAre(DoubleNear(329.5, 1), DoubleNear(310, 1), DoubleNear(329.5, 1),
+                          DoubleNear(181, 1), DoubleNear(329.5, 1), DoubleNear(52, 1)))
+      << "each number of T stands level with its tick, and those of the strain in the row of its "
+         "name";
   EXPECT_EQ(CountPixels(suite.Shown(), Colour::White, {70, 30, 639, 300}), 542 - 300 + 1);
   EXPECT_TRUE(IsDrawn(300, 52) && IsDrawn(542, 52));
   EXPECT_EQ(suite.Type(" ").Shown().Mode(), ScreenMode::Text);
@@ -147,7 +155,8 @@ TEST_F(StrainModelling, RotatesGrainsOfEveryKindInBothStrains) {
   // The last case is simple shear, whose strain is gamma.
   EXPECT_EQ(ModelFile().at(0), "  gamma   lnP1     T1 ");
   EXPECT_THAT(Printout(), IsSupersetOf({" gamma   lnP1   ", " gamma     T1   "}));
-  EXPECT_THAT(suite.Answer("1").Row(24), EndsWith("150    gamma"));
+  EXPECT_EQ(Trim(suite.Answer("1").Row(24)), "gamma");
+  EXPECT_THAT(suite.Labels(), Contains("150"));
 }
 
 TEST_F(StrainModelling, ShowsTheGrainsForASecondAtEveryPoint) {
