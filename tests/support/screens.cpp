@@ -76,16 +76,31 @@ std::vector<std::string> LabelsOf(const Screen& screen) {
 
 std::vector<double> LetteringMiddlesOf(const Screen& screen) {
   std::vector<double> middles;
-  for (const auto& [box, colour, text] : screen.Labels()) {
-    std::vector<int> rows;
-    for (int y = std::max(box.top, 0); y <= std::min(box.bottom, screen.Height() - 1); ++y) {
-      for (int x = std::max(box.left, 0); x <= std::min(box.right, Screen::kWidth - 1); ++x) {
-        if (screen.IsLettering({x, y})) rows.push_back(y);
-      }
-    }
-    middles.push_back(rows.empty() ? NAN : (rows.front() + rows.back()) / 2.0);
+  for (const Label& label : screen.Labels()) {
+    const PixelBox ink = screen.LetteringWithin(label.box);
+    middles.push_back(ink.top > ink.bottom ? NAN : (ink.top + ink.bottom) / 2.0);
   }
   return middles;
+}
+
+double LetteringMiddleOf(const Screen& screen, std::string_view text, int x) {
+  const std::vector<Label>& labels = screen.Labels();
+  const std::vector<double> middles = LetteringMiddlesOf(screen);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const PixelBox& box = labels[i].box;
+    if (Trim(labels[i].text) == Trim(text) && box.left <= x && x <= box.right) return middles[i];
+  }
+  return NAN;
+}
+
+std::vector<std::string> LeftEdgesOf(const TerminalGrid& grid, int columns) {
+  std::vector<std::string> edges;
+  for (int row = 1; row <= grid.Size().rows; ++row) {
+    std::u32string text;
+    for (const Cell& cell : grid.Row(row).first(columns)) text += cell.character;
+    edges.push_back(Trim(EncodeUtf8(text)));
+  }
+  return edges;
 }
 
 std::vector<int> RowsWithColour(const Screen& screen, Colour colour, int x) {

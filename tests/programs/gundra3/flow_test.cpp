@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/terminal/layout.h"
 #include "platform/terminal/rows.h"
 #include "support/specimens.h"
 #include "support/suite.h"
@@ -13,6 +14,7 @@ namespace {
 using enum Key;
 using namespace std::chrono_literals;
 using testing::Contains;
+using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
@@ -29,6 +31,11 @@ constexpr PixelBox kBoxFrame{58, 53, 627, 426};
 constexpr PixelBox kTAgainstPFrame{58, 40, 627, 439};
 // The half width of the widest symbol, and the half pixel by which a point may pass an edge.
 constexpr int kSymbolReach = 7;
+
+/// The row of an evenly squeezed terminal that shows a row of pixels of the 480 on the screen.
+int TerminalRowOf(int pixel_row, int rows) {
+  return pixel_row * rows / 480 + 1;
+}
 
 AmsSpecimenRecord WithLAndF(std::string_view name, double l, double f) {
   return Specimen(name, {l, 1, 1 / f});
@@ -140,6 +147,36 @@ TEST_F(ParameterPlot, AsksAgainForAxesThatCannotBeDrawn) {
     ASSERT_GT(rows.size(), 5) << answers;
     EXPECT_EQ(rows[rows.size() - 5], "wrong input, repeat please" + ending) << answers;
     EXPECT_EQ(rows[rows.size() - 2], "ENTER MAXIMUM VALUE FOR F AXIS");
+  }
+}
+
+TEST_F(ParameterPlot, LettersEachNumberOfTheYAxisLevelWithItsTick) {
+  struct Case {
+    int kind;
+    std::vector<std::string> answers;
+    std::vector<std::pair<std::string, int>> ticks;  ///< each label, and its tick's row of pixels
+  };
+  // T runs from -1.2 to 1.2 over 479 pixels; L, with its axis from 1 to 1.5, from 0.925 to 1.6.
+  const std::vector<Case> cases = {
+      {4, {"2", "E"}, {{"1.0", 40}, {"0.5", 140}, {"0", 240}, {"-0.5", 339}, {"-1.0", 439}}},
+      {1, {"1.5", "E", "1.5", "1.25", "E"}, {{"1.5", 71}, {"1.25", 248}, {"1.0", 426}}}};
+  for (const auto& [kind, answers, ticks] : cases) {
+    SCOPED_TRACE(kind);
+    Start(kind);
+    for (const std::string& answer : answers) suite.Answer(answer);
+    const Screen& shown = suite.Shown();
+    for (const auto& [label, tick] : ticks) {
+      EXPECT_THAT(LetteringMiddleOf(shown, label, 4), DoubleNear(tick, 0.5)) << label;
+    }
+    for (const int rows : {24, 30}) {
+      const TerminalGrid terminal = LayOut(shown, {rows, 80});
+      const std::vector<std::string> edges = LeftEdgesOf(terminal, 6);
+      for (const auto& [label, tick] : ticks) {
+        const int row = TerminalRowOf(tick, rows);
+        EXPECT_EQ(edges[row - 1], label) << rows << " rows";
+        EXPECT_TRUE(IsDrawing(terminal.At({row, 9}))) << label << " beside its tick";
+      }
+    }
   }
 }
 
