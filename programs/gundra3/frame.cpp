@@ -99,13 +99,15 @@ void Frame::DrawXLabels(Platform& platform, double axis_level, int longest_short
   const double edge = kind_.layout == Layout::TAgainstP ? platform.graphics.ToPixels(corner_).x - 4
                                                         : Screen::kWidth;
   DrawLabel(platform, {window_.right - name_room, level}, axes_.x.name, edge);
-  const double half_label = Across(kind_.x.scale == Scale::Engineering ? 0.07 : 0.03);
-  const double second_level = level - Upwards(platform.lettering.LineHeight() / kWindowHeight);
+  const Graphics& graphics = platform.graphics;
+  const double top = graphics.ToPixels({0, level}).y;
+  const double second_top = top + platform.lettering.LineHeight();
   std::vector<Tick> from_the_left = axes_.x.ticks;
   std::ranges::stable_sort(from_the_left, {}, &Tick::value);
   for (const auto& [x, label] : from_the_left) {
-    if (!DrawLabel(platform, {x - half_label, level}, label)) {
-      DrawLabel(platform, {x - half_label, second_level}, label);
+    const double left = platform.lettering.LeftCentredOn(graphics.ToPixels({x, 0}).x, label);
+    if (!DrawLabelAt(platform, {left, top}, label)) {
+      DrawLabelAt(platform, {left, second_top}, label);
     }
   }
 }

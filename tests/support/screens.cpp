@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <utility>
 
 #include "raster/raster.h"
 #include "support/folder.h"
@@ -74,13 +75,27 @@ std::vector<std::string> LabelsOf(const Screen& screen) {
   return texts;
 }
 
-std::vector<double> LetteringMiddlesOf(const Screen& screen) {
-  std::vector<double> middles;
+namespace {
+
+/// For each label: midway between two ends of its strokes, as `ends` gives them from their box.
+template <typename Ends>
+std::vector<double> MidwayOf(const Screen& screen, Ends ends) {
+  std::vector<double> midways;
   for (const Label& label : screen.Labels()) {
-    const PixelBox ink = screen.LetteringWithin(label.box);
-    middles.push_back(ink.top > ink.bottom ? NAN : (ink.top + ink.bottom) / 2.0);
+    const auto [first, last] = ends(screen.LetteringWithin(label.box));
+    midways.push_back(first > last ? NAN : (first + last) / 2.0);
   }
-  return middles;
+  return midways;
+}
+
+}  // namespace
+
+std::vector<double> LetteringMiddlesOf(const Screen& screen) {
+  return MidwayOf(screen, [](const PixelBox& ink) { return std::pair{ink.top, ink.bottom}; });
+}
+
+std::vector<double> LetteringCentresOf(const Screen& screen) {
+  return MidwayOf(screen, [](const PixelBox& ink) { return std::pair{ink.left, ink.right}; });
 }
 
 double LetteringMiddleOf(const Screen& screen, std::string_view text, int x) {

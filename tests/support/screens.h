@@ -35,6 +35,9 @@ std::vector<std::string> LabelsOf(const Screen& screen);
 /// top and the bottom of its strokes.
 std::vector<double> LetteringMiddlesOf(const Screen& screen);
 
+/// The same across: the column of pixels midway between the left and the right end of its strokes.
+std::vector<double> LetteringCentresOf(const Screen& screen);
+
 /// The middle of the strokes, as above, of the first text of the font facility that reads `text`,
 /// but for blanks at its ends, and spans the pixel column `x`; NaN where none does.
 double LetteringMiddleOf(const Screen& screen, std::string_view text, int x);

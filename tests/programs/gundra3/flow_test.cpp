@@ -180,6 +180,24 @@ TEST_F(ParameterPlot, LettersEachNumberOfTheYAxisLevelWithItsTick) {
   }
 }
 
+TEST_F(ParameterPlot, CentresTheLabelsOfALogKmAxisOnTheirTicks) {
+  Start(12).Answer("-4", "-2", "-3.75", "-3.5", "-3.25", "-3", "-2.75", "-2.5", "-2.25", "E");
+  suite.Answer("1.5", "E");
+  // The window runs from -4.24 to -1.6 over 639 pixels.
+  const std::vector<std::string> labels = suite.Labels();
+  const std::vector<double> centres = LetteringCentresOf(suite.Shown());
+  const std::array<std::string, 9> kLabels = {"E-04",    "E-03.75", "E-03.5",  "E-03.25", "E-03",
+                                              "E-02.75", "E-02.5",  "E-02.25", "E-02"};
+  for (int tick = 0; tick <= 8; ++tick) {
+    const double value = -4 + 0.25 * tick;
+    const std::string& label = kLabels[tick];
+    const auto found = std::ranges::find(labels, label);
+    ASSERT_NE(found, labels.end()) << label;
+    EXPECT_THAT(centres[found - labels.begin()], DoubleNear((value + 4.24) / 2.64 * 639, 1.5))
+        << label;
+  }
+}
+
 TEST_F(ParameterPlot, DropsTheNinthMark) {
   Start(4).Answer("11", "2", "3", "4", "5", "6", "7", "8", "9", "10");
   EXPECT_THAT(suite.Labels(), IsSupersetOf({"1.0", "2", "9", "11"}));
