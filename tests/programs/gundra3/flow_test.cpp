@@ -291,6 +291,43 @@ TEST_F(ParameterPlot, ALowTerminalShowsTheSpecimenUnderTheCursor) {
   }
 }
 
+TEST_F(ParameterPlot, TheScanLeavesTheXAxisAsItWasAndNoPageCoversItsKeys) {
+  specimens.resize(30, specimens[0]);
+  Start(1).Answer("1.5", "E", "1.5", "E");
+  const Screen plotted = suite.Shown();
+  const Screen& scanned = suite.Press(Insert).Shown();
+  const auto lettering_in = [](const Screen& screen, PixelBox box) {
+    int count = 0;
+    for (int y = box.top; y <= box.bottom; ++y) {
+      for (int x = box.left; x <= std::min(box.right, 639); ++x)
+        count += screen.IsLettering({x, y});
+    }
+    return count;
+  };
+  // The numbers and the name of the x axis, from under the frame to under the list.
+  int below_frame = 0;
+  for (const Label& label : plotted.Labels()) {
+    if (label.box.top <= kBoxFrame.bottom) continue;
+    ++below_frame;
+    EXPECT_EQ(lettering_in(scanned, label.box), lettering_in(plotted, label.box)) << label.text;
+  }
+  EXPECT_EQ(below_frame, 3);
+  for (const int rows : {24, 30}) {
+    const std::vector<std::string> before = RowsOf(LayOut(plotted, {rows, 80}));
+    const std::vector<std::string> during = RowsOf(LayOut(scanned, {rows, 80}));
+    const auto x_axis =
+        std::ranges::find_if(before, [](const std::string& row) { return row.ends_with(" F"); });
+    ASSERT_NE(x_axis, before.end()) << rows << " rows";
+    EXPECT_EQ(during[x_axis - before.begin()], *x_axis) << rows << " rows";
+    EXPECT_THAT(during, Contains(testing::EndsWith("Ins  Del  End"))) << rows << " rows";
+  }
+
+  // The longest page, of 25, would have its last specimen where the keys are named.
+  suite.Press(Home);
+  EXPECT_EQ(suite.Row(26), Blanks(67) + "↑↓ PgUp PgDwn");
+  EXPECT_EQ(suite.Row(27), Blanks(67) + "Ins  Del  End");
+}
+
 TEST_F(ParameterPlot, SurvivesAnEmptyFileAndAnUnknownKindAndKeepsDataNamedAsScratch) {
   Start(17, "scratch.ran").Answer("-3e38", "3e38", "E").Press(Enter, Enter);
   EXPECT_EQ(suite.folder.Read("scratch.ran"), AmsBytes(specimens));
