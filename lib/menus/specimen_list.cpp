@@ -37,7 +37,7 @@ class SpecimenList {
     if (key == Key::Up && may_page) Step(-1);
     if (key == Key::PageDown && may_page) PageDown();
     if (key == Key::PageUp && may_page) PageUp();
-    if (key == Key::Home) TurnTo(0, kLongestPage);
+    if (key == Key::Home) TurnTo(0, std::min(kLongestPage, style_.help_row - 2));
   }
 
   void Draw() const {

@@ -15,7 +15,7 @@ inline constexpr int kSpecimenListColumn = 68;
 
 struct SpecimenListStyle {
   int page_length = 25;  ///< of the first page, at most 25
-  int help_row = 29;     ///< the first of the two rows that name the keys
+  int help_row = 29;     ///< the first of the two rows that name the keys; no page reaches it
   Colour cursor_colour = Colour::LightCyan;
   bool pages_from_start = true;  ///< whether Up, PgUp and PgDn act while the cursor is on START
 };

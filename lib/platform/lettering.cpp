@@ -57,6 +57,17 @@ double Lettering::FigureMiddle() const {
   return zero.top + (zero.height - 1) / 2.0;
 }
 
+double Lettering::TopLevelWith(double mark) const {
+  // A line takes the pixel row nearest to its coordinate.
+  return std::floor(mark + 0.5) - FigureMiddle();
+}
+
+double Lettering::LeftCentredOn(double mark, std::string_view text) const {
+  const std::string shown = TrimLeft(text);
+  const double padding = WidthOf(text.substr(0, text.size() - shown.size()));
+  return mark - padding - WidthOf(TrimRight(shown)) / 2.0;
+}
+
 std::string Lettering::CutToFit(std::string_view text, int room) const {
   std::string shown(text);
   for (int kept = Width(text) - 1; kept >= 0 && WidthOf(shown) > room; --kept) {

@@ -39,6 +39,12 @@ class Lettering {
   /// How far the middle of the figures lies below the top of the line: where a number stands level
   /// with a mark.
   double FigureMiddle() const;
+  /// The top of a line whose figures stand level with a mark drawn at the pixel row `mark`, so that
+  /// a number labelling a tick stands beside it. In pixels, as is `mark`.
+  double TopLevelWith(double mark) const;
+  /// The left end of a text whose characters, but for blanks at its ends, are centred on the pixel
+  /// column `mark`, so that a number labelling a tick stands below it.
+  double LeftCentredOn(double mark, std::string_view text) const;
 
   /// A text that is wider than `room` pixels ends early, in "...".
   std::string CutToFit(std::string_view text, int room) const;

@@ -153,4 +153,17 @@ bool Screen::HasLettering(PixelBox box) const {
   return false;
 }
 
+PixelBox Screen::LetteringWithin(PixelBox box) const {
+  PixelBox ink{box.right, box.bottom, box.left, box.top};
+  box = Clipped(box);
+  for (int y = box.top; y <= box.bottom; ++y) {
+    for (int x = box.left; x <= box.right; ++x) {
+      if (!IsLettering({x, y})) continue;
+      ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x),
+             std::max(ink.bottom, y)};
+    }
+  }
+  return ink;
+}
+
 }  // namespace korvane

@@ -92,6 +92,9 @@ class Screen {
   Colour PixelAt(Pixel pixel) const;
   /// Whether the pixel is part of a Label rather than of the drawing.
   bool IsLettering(Pixel pixel) const;
+  /// The smallest box around the lettering within a box; where there is none, the box turned inside
+  /// out, its left edge beyond its right.
+  PixelBox LetteringWithin(PixelBox box) const;
   void SetPixel(Pixel pixel, Colour colour);
   void SetLetteringPixel(Pixel pixel, Colour colour);
   /// Also removes the characters and labels that it covers.

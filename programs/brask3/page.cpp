@@ -36,7 +36,7 @@ std::string DegreeLabel(double degree) {
 
 void DrawLeftTick(Platform& platform, double y, std::string_view label) {
   platform.graphics.Line({kLeft, y}, {kLeft + 5, y});
-  platform.lettering.Draw({20, y - 5}, label);
+  platform.lettering.Draw({20, platform.lettering.TopLevelWith(y)}, label);
 }
 
 void DrawShapePlot(Platform& platform, const QuickViewTable& table, const AxisTicks& degrees) {

@@ -73,7 +73,7 @@ void Frame::DrawBoxFrame(Platform& platform) const {
     graphics.Line(origin_, {end, end}, {}, kDashed);
   }
   DrawXLabels(platform, origin_.y, 2);
-  DrawYTicks(platform, {Across(-0.002), Upwards(0.02)});
+  DrawYTicks(platform, Across(-0.002));
   const double indent = Across(Width(axes_.y.name) <= 2 ? 0.025 : 0.01);
   DrawLabel(platform, {window_.left + indent, window_.top - Upwards(0.01)}, axes_.y.name);
 }
@@ -88,7 +88,7 @@ void Frame::DrawPTFrame(Platform& platform) const {
   graphics.Line({left, 0}, {right, 0});
   for (const Tick& tick : axes_.x.ticks) graphics.Line({tick.value, -0.03}, {tick.value, 0.04});
   DrawXLabels(platform, 0, 4);
-  DrawYTicks(platform, {Across(0.002), Upwards(0.025)});
+  DrawYTicks(platform, Across(0.002));
   DrawLabel(platform, {window_.left + Across(0.025), window_.top}, axes_.y.name);
 }
 
@@ -99,27 +99,33 @@ void Frame::DrawXLabels(Platform& platform, double axis_level, int longest_short
   const double edge = kind_.layout == Layout::TAgainstP ? platform.graphics.ToPixels(corner_).x - 4
                                                         : Screen::kWidth;
   DrawLabel(platform, {window_.right - name_room, level}, axes_.x.name, edge);
-  const double half_label = Across(kind_.x.scale == Scale::Engineering ? 0.07 : 0.03);
-  const double second_level = level - Upwards(platform.lettering.LineHeight() / kWindowHeight);
+  const Graphics& graphics = platform.graphics;
+  const double top = graphics.ToPixels({0, level}).y;
+  const double second_top = top + platform.lettering.LineHeight();
   std::vector<Tick> from_the_left = axes_.x.ticks;
   std::ranges::stable_sort(from_the_left, {}, &Tick::value);
   for (const auto& [x, label] : from_the_left) {
-    if (!DrawLabel(platform, {x - half_label, level}, label)) {
-      DrawLabel(platform, {x - half_label, second_level}, label);
+    const double left = platform.lettering.LeftCentredOn(graphics.ToPixels({x, 0}).x, label);
+    if (!DrawLabelAt(platform, {left, top}, label)) {
+      DrawLabelAt(platform, {left, second_top}, label);
     }
   }
 }
 
-void Frame::DrawYTicks(Platform& platform, Point label_shift) const {
+void Frame::DrawYTicks(Platform& platform, double label_indent) const {
   for (const auto& [y, label] : EndsFirst(axes_.y.ticks)) {
     platform.graphics.Line({origin_.x, y}, {origin_.x + reach_.x / 60, y});
     platform.graphics.Line({corner_.x, y}, {corner_.x - reach_.x / 60, y});
-    DrawLabel(platform, {window_.left + label_shift.x, y + label_shift.y}, label);
+    const Point tick = platform.graphics.ToPixels({window_.left + label_indent, y});
+    DrawLabelAt(platform, {tick.x, platform.lettering.TopLevelWith(tick.y)}, label);
   }
 }
 
 bool Frame::DrawLabel(Platform& platform, Point corner, std::string_view text, double edge) const {
-  Point pixel = platform.graphics.ToPixels(corner);
+  return DrawLabelAt(platform, platform.graphics.ToPixels(corner), text, edge);
+}
+
+bool Frame::DrawLabelAt(Platform& platform, Point pixel, std::string_view text, double edge) const {
   pixel.x = std::max(std::min(pixel.x, edge - platform.lettering.WidthOf(text)), 0.0);
   platform.graphics.ClearWindow();
   const bool is_drawn = platform.lettering.DrawIfClear(pixel, text);

@@ -25,11 +25,15 @@ class Frame {
   void DrawBoxFrame(Platform& platform) const;
   void DrawPTFrame(Platform& platform) const;
   void DrawXLabels(Platform& platform, double axis_level, int longest_short_name) const;
-  void DrawYTicks(Platform& platform, Point label_shift) const;
+  /// Each label stands level with its tick, from `label_indent` right of the window's left edge.
+  void DrawYTicks(Platform& platform, double label_indent) const;
   /// Moves the text sideways where it would leave the screen or pass the pixel column `edge`. Gives
   /// false, and draws nothing, where another text is in the way.
   bool DrawLabel(Platform& platform, Point corner, std::string_view text,
                  double edge = Screen::kWidth) const;
+  /// The same with the corner in pixels.
+  bool DrawLabelAt(Platform& platform, Point pixel, std::string_view text,
+                   double edge = Screen::kWidth) const;
 
   /// Lengths as shares of the window.
   double Across(double share) const { return share * (window_.right - window_.left); }

@@ -11,8 +11,9 @@ namespace {
 
 constexpr int kSymbolReach = 6;  // in pixels, from its centre
 
+// The key help stands right below the page, clear of the numbers of the x axis.
 constexpr SpecimenListStyle kListStyle{.page_length = 24,
-                                       .help_row = 27,
+                                       .help_row = 26,
                                        .cursor_colour = Colour::LightRed,
                                        .pages_from_start = false};
 

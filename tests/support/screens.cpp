@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <utility>
 
 #include "raster/raster.h"
 #include "support/folder.h"
@@ -76,30 +77,45 @@ std::vector<std::string> LabelsOf(const Screen& screen) {
 
 namespace {
 
-/// For each text of the font facility: the middle of its strokes across (x) or down (y).
-std::vector<double> LetteringCentres(const Screen& screen, int Pixel::*along) {
-  std::vector<double> middles;
-  for (const auto& [box, colour, text] : screen.Labels()) {
-    std::vector<int> places;
-    for (int y = std::max(box.top, 0); y <= std::min(box.bottom, screen.Height() - 1); ++y) {
-      for (int x = std::max(box.left, 0); x <= std::min(box.right, Screen::kWidth - 1); ++x) {
-        if (screen.IsLettering({x, y})) places.push_back(Pixel{x, y}.*along);
-      }
-    }
-    std::ranges::sort(places);
-    middles.push_back(places.empty() ? NAN : (places.front() + places.back()) / 2.0);
+/// For each label: midway between two ends of its strokes, as `ends` gives them from their box.
+template <typename Ends>
+std::vector<double> MidwayOf(const Screen& screen, Ends ends) {
+  std::vector<double> midways;
+  for (const Label& label : screen.Labels()) {
+    const auto [first, last] = ends(screen.LetteringWithin(label.box));
+    midways.push_back(first > last ? NAN : (first + last) / 2.0);
   }
-  return middles;
+  return midways;
 }
 
 }  // namespace
 
 std::vector<double> LetteringMiddlesOf(const Screen& screen) {
-  return LetteringCentres(screen, &Pixel::y);
+  return MidwayOf(screen, [](const PixelBox& ink) { return std::pair{ink.top, ink.bottom}; });
 }
 
 std::vector<double> LetteringCentresOf(const Screen& screen) {
-  return LetteringCentres(screen, &Pixel::x);
+  return MidwayOf(screen, [](const PixelBox& ink) { return std::pair{ink.left, ink.right}; });
+}
+
+double LetteringMiddleOf(const Screen& screen, std::string_view text, int x) {
+  const std::vector<Label>& labels = screen.Labels();
+  const std::vector<double> middles = LetteringMiddlesOf(screen);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const PixelBox& box = labels[i].box;
+    if (Trim(labels[i].text) == Trim(text) && box.left <= x && x <= box.right) return middles[i];
+  }
+  return NAN;
+}
+
+std::vector<std::string> LeftEdgesOf(const TerminalGrid& grid, int columns) {
+  std::vector<std::string> edges;
+  for (int row = 1; row <= grid.Size().rows; ++row) {
+    std::u32string text;
+    for (const Cell& cell : grid.Row(row).first(columns)) text += cell.character;
+    edges.push_back(Trim(EncodeUtf8(text)));
+  }
+  return edges;
 }
 
 std::vector<int> RowsWithColour(const Screen& screen, Colour colour, int x) {

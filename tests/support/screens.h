@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/screen.h"
@@ -34,8 +35,15 @@ std::vector<std::string> LabelsOf(const Screen& screen);
 /// top and the bottom of its strokes.
 std::vector<double> LetteringMiddlesOf(const Screen& screen);
 
-/// The same across: the column of pixels midway between the left and the right of its strokes.
+/// The same across: the column of pixels midway between the left and the right end of its strokes.
 std::vector<double> LetteringCentresOf(const Screen& screen);
+
+/// The middle of the strokes, as above, of the first text of the font facility that reads `text`,
+/// but for blanks at its ends, and spans the pixel column `x`; NaN where none does.
+double LetteringMiddleOf(const Screen& screen, std::string_view text, int x);
+
+/// What the first `columns` columns of each row of a terminal show, without blanks at the ends.
+std::vector<std::string> LeftEdgesOf(const TerminalGrid& grid, int columns);
 
 /// The rows of pixels, from the top, in which a column of the drawing has a colour.
 std::vector<int> RowsWithColour(const Screen& screen, Colour colour, int x);

@@ -35,20 +35,6 @@ struct Caption {
   }
 };
 
-/// The part of a label's box that its strokes take up, which leaves out the padding blanks.
-PixelBox InkOf(const Screen& screen, const Label& label) {
-  const PixelBox& box = label.box;
-  PixelBox ink{box.right, box.bottom, box.left, box.top};
-  for (int y = std::max(box.top, 0); y <= std::min(box.bottom, screen.Height() - 1); ++y) {
-    for (int x = std::max(box.left, 0); x <= std::min(box.right, Screen::kWidth - 1); ++x) {
-      if (!screen.IsLettering({x, y})) continue;
-      ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x),
-             std::max(ink.bottom, y)};
-    }
-  }
-  return ink;
-}
-
 Caption CaptionOf(const Screen& screen, const Label& label, TerminalSize size) {
   Caption caption{DecodeUtf8(Trim(label.text)), label.colour};
   const PixelBox& box = label.box;
@@ -56,7 +42,8 @@ Caption CaptionOf(const Screen& screen, const Label& label, TerminalSize size) {
   caption.step = upright ? Position{1, 0} : Position{0, 1};
   caption.text.resize(std::min(caption.Length(), upright ? size.rows : size.columns));
 
-  const PixelBox ink = InkOf(screen, label);
+  // The strokes, without the padding blanks.
+  const PixelBox ink = screen.LetteringWithin(label.box);
   const double half_length = (caption.Length() - 1) / 2.0;
   caption.row = (ink.top + ink.bottom + 1) / 2.0 * size.rows / screen.Height() + 0.5 -
                 half_length * caption.step.row;

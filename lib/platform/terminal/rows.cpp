@@ -91,11 +91,27 @@ void DropFarthestRows(const Screen& screen, int room, Rows& rows) {
   while (std::ssize(rows) > room) rows.erase(std::ranges::max_element(rows, {}, remoteness));
 }
 
+/// The row of a terminal with `room` rows beside which the evenly squeezed drawing shows what was
+/// drawn beside a row of the screen.
+int SqueezedRow(const Screen& screen, int screen_row, int room) {
+  return (2 * screen_row - 1) * room / (2 * screen.Rows()) + 1;
+}
+
+/// The key help below a list on a drawing keeps its place beside what was drawn beside it, such as
+/// the numbers of an axis; the list gives up more of its rows instead.
+int RoomBesideDrawing(const Screen& screen, int terminal_rows, const Rows& rows) {
+  if (!screen.IsGraphics() || !screen.FocusRow() || std::ssize(rows) < kHelpRows) {
+    return terminal_rows;
+  }
+  const int help = SqueezedRow(screen, rows[rows.size() - kHelpRows].screen_row, terminal_rows);
+  return std::min(terminal_rows, help - 1 + kHelpRows);
+}
+
 /// Puts each row as near as the others allow to its place on the evenly squeezed drawing.
 void SpreadOverDrawing(const Screen& screen, int room, Rows& rows) {
   int above = 0;
   for (TextRow& row : rows) {
-    const int squeezed = (2 * row.screen_row - 1) * room / (2 * screen.Rows()) + 1;
+    const int squeezed = SqueezedRow(screen, row.screen_row, room);
     const int rows_below = &rows.back() - &row;
     above = row.terminal_row = std::clamp(squeezed, above + 1, room - rows_below);
   }
@@ -114,7 +130,7 @@ std::vector<TextRow> FitRows(const Screen& screen, int terminal_rows) {
   DropRowsOf(U" ", screen, screen.IsGraphics() ? 0 : terminal_rows, rows);
   DropRowsOf(U" -=_*─═", screen, terminal_rows, rows);
   if (!screen.IsGraphics()) JoinShortRows(screen, terminal_rows, rows);
-  DropFarthestRows(screen, terminal_rows, rows);
+  DropFarthestRows(screen, RoomBesideDrawing(screen, terminal_rows, rows), rows);
 
   if (screen.IsGraphics()) {
     SpreadOverDrawing(screen, terminal_rows, rows);

@@ -18,6 +18,8 @@ struct TextRow {
 /// stays in its place. Otherwise rows are given up in this order: empty ones; mere rules; on a text
 /// screen, short ones, which move up beside the row before; and last those farthest from the cursor
 /// or the highlight, sparing the head of a list and the two at the bottom, which hold the key help.
+/// Below a list on a drawing, that help keeps its place beside the drawing, and the list gives up
+/// as many more rows as it takes.
 std::vector<TextRow> FitRows(const Screen& screen, int terminal_rows);
 
 }  // namespace korvane

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "brask3/quick_view_table.h"
+#include "platform/terminal/layout.h"
 #include "support/specimens.h"
 #include "support/suite.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::Contains;
+using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -46,6 +48,24 @@ TEST_F(QuickView, PlotsDegreeShapeAndMean) {
     EXPECT_EQ(MarkerAt(x, y), kFilled) << x << ", " << y;
   }
   EXPECT_EQ(suite.Press(Key::Escape).Program(), "korvane3");
+}
+
+TEST_F(QuickView, LettersEachNumberOfAVerticalAxisLevelWithItsTick) {
+  Start({Specimen("PROLATE", {15.0 / 13, 12.0 / 13, 12.0 / 13}), Specimen("OBLATE", {1, 1, 0.5})});
+  // T takes 85 pixels a unit up from 200, and P, from 1 to 2, 170 pixels up from 430.
+  const std::vector<std::pair<std::string, int>> ticks = {
+      {"1.0", 30}, {"0.5", 73}, {"0", 115}, {"-0.5", 158}, {"-1.0", 200}, {"2", 260}, {"1.5", 345}};
+  for (const auto& [label, tick] : ticks) {
+    EXPECT_THAT(LetteringMiddleOf(suite.Shown(), label, 22), DoubleNear(tick, 0.5)) << label;
+  }
+  for (const int rows : {24, 30}) {
+    const std::vector<std::string> edges = LeftEdgesOf(LayOut(suite.Shown(), {rows, 80}), 6);
+    for (const auto& [label, tick] : ticks) {
+      // At 30 rows the first number of P shares the row of T = 0.
+      const std::string& edge = edges[tick * rows / 480];
+      EXPECT_EQ(edge.substr(0, edge.find(' ')), label) << rows << " rows";
+    }
+  }
 }
 
 TEST_F(QuickView, DrawsBothNetsWithTheFabricOfTheFirstCode) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/terminal/layout.h"
 #include "platform/terminal/rows.h"
 #include "support/specimens.h"
 #include "support/suite.h"
@@ -13,6 +14,7 @@ namespace {
 using enum Key;
 using namespace std::chrono_literals;
 using testing::Contains;
+using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
@@ -29,6 +31,11 @@ constexpr PixelBox kBoxFrame{58, 53, 627, 426};
 constexpr PixelBox kTAgainstPFrame{58, 40, 627, 439};
 // The half width of the widest symbol, and the half pixel by which a point may pass an edge.
 constexpr int kSymbolReach = 7;
+
+/// The row of an evenly squeezed terminal that shows a row of pixels of the 480 on the screen.
+int TerminalRowOf(int pixel_row, int rows) {
+  return pixel_row * rows / 480 + 1;
+}
 
 AmsSpecimenRecord WithLAndF(std::string_view name, double l, double f) {
   return Specimen(name, {l, 1, 1 / f});
@@ -166,6 +173,54 @@ TEST_F(ParameterPlot, RefusesAnAxisValueThatIsNoNumberWhereItIsTyped) {
   EXPECT_THAT(suite.Type("1.5\nE\n1.5\nE\n").Labels(), IsSupersetOf({"1.5", "2", "1.0"}));
 }
 
+TEST_F(ParameterPlot, LettersEachNumberOfTheYAxisLevelWithItsTick) {
+  struct Case {
+    int kind;
+    std::vector<std::string> answers;
+    std::vector<std::pair<std::string, int>> ticks;  ///< each label, and its tick's row of pixels
+  };
+  // T runs from -1.2 to 1.2 over 479 pixels; L, with its axis from 1 to 1.5, from 0.925 to 1.6.
+  const std::vector<Case> cases = {
+      {4, {"2", "E"}, {{"1.0", 40}, {"0.5", 140}, {"0", 240}, {"-0.5", 339}, {"-1.0", 439}}},
+      {1, {"1.5", "E", "1.5", "1.25", "E"}, {{"1.5", 71}, {"1.25", 248}, {"1.0", 426}}}};
+  for (const auto& [kind, answers, ticks] : cases) {
+    SCOPED_TRACE(kind);
+    Start(kind);
+    for (const std::string& answer : answers) suite.Answer(answer);
+    const Screen& shown = suite.Shown();
+    for (const auto& [label, tick] : ticks) {
+      EXPECT_THAT(LetteringMiddleOf(shown, label, 4), DoubleNear(tick, 0.5)) << label;
+    }
+    for (const int rows : {24, 30}) {
+      const TerminalGrid terminal = LayOut(shown, {rows, 80});
+      const std::vector<std::string> edges = LeftEdgesOf(terminal, 6);
+      for (const auto& [label, tick] : ticks) {
+        const int row = TerminalRowOf(tick, rows);
+        EXPECT_EQ(edges[row - 1], label) << rows << " rows";
+        EXPECT_TRUE(IsDrawing(terminal.At({row, 9}))) << label << " beside its tick";
+      }
+    }
+  }
+}
+
+TEST_F(ParameterPlot, CentresTheLabelsOfALogKmAxisOnTheirTicks) {
+  Start(12).Answer("-4", "-2", "-3.75", "-3.5", "-3.25", "-3", "-2.75", "-2.5", "-2.25", "E");
+  suite.Answer("1.5", "E");
+  // The window runs from -4.24 to -1.6 over 639 pixels.
+  const std::vector<std::string> labels = suite.Labels();
+  const std::vector<double> centres = LetteringCentresOf(suite.Shown());
+  const std::array<std::string, 9> kLabels = {"E-04",    "E-03.75", "E-03.5",  "E-03.25", "E-03",
+                                              "E-02.75", "E-02.5",  "E-02.25", "E-02"};
+  for (int tick = 0; tick <= 8; ++tick) {
+    const double value = -4 + 0.25 * tick;
+    const std::string& label = kLabels[tick];
+    const auto found = std::ranges::find(labels, label);
+    ASSERT_NE(found, labels.end()) << label;
+    EXPECT_THAT(centres[found - labels.begin()], DoubleNear((value + 4.24) / 2.64 * 639, 1.5))
+        << label;
+  }
+}
+
 TEST_F(ParameterPlot, DropsTheNinthMark) {
   Start(4).Answer("11", "2", "3", "4", "5", "6", "7", "8", "9", "10");
   EXPECT_THAT(suite.Labels(), IsSupersetOf({"1.0", "2", "9", "11"}));
@@ -257,6 +312,43 @@ TEST_F(ParameterPlot, ALowTerminalShowsTheSpecimenUnderTheCursor) {
     EXPECT_THAT(FitRows(suite.Press(Down).Shown(), 24),
                 Contains(testing::Field(&TextRow::screen_row, row)));
   }
+}
+
+TEST_F(ParameterPlot, TheScanLeavesTheXAxisAsItWasAndNoPageCoversItsKeys) {
+  specimens.resize(30, specimens[0]);
+  Start(1).Answer("1.5", "E", "1.5", "E");
+  const Screen plotted = suite.Shown();
+  const Screen& scanned = suite.Press(Insert).Shown();
+  const auto lettering_in = [](const Screen& screen, PixelBox box) {
+    int count = 0;
+    for (int y = box.top; y <= box.bottom; ++y) {
+      for (int x = box.left; x <= std::min(box.right, 639); ++x)
+        count += screen.IsLettering({x, y});
+    }
+    return count;
+  };
+  // The numbers and the name of the x axis, from under the frame to under the list.
+  int below_frame = 0;
+  for (const Label& label : plotted.Labels()) {
+    if (label.box.top <= kBoxFrame.bottom) continue;
+    ++below_frame;
+    EXPECT_EQ(lettering_in(scanned, label.box), lettering_in(plotted, label.box)) << label.text;
+  }
+  EXPECT_EQ(below_frame, 3);
+  for (const int rows : {24, 30}) {
+    const std::vector<std::string> before = RowsOf(LayOut(plotted, {rows, 80}));
+    const std::vector<std::string> during = RowsOf(LayOut(scanned, {rows, 80}));
+    const auto x_axis =
+        std::ranges::find_if(before, [](const std::string& row) { return row.ends_with(" F"); });
+    ASSERT_NE(x_axis, before.end()) << rows << " rows";
+    EXPECT_EQ(during[x_axis - before.begin()], *x_axis) << rows << " rows";
+    EXPECT_THAT(during, Contains(testing::EndsWith("Ins  Del  End"))) << rows << " rows";
+  }
+
+  // The longest page, of 25, would have its last specimen where the keys are named.
+  suite.Press(Home);
+  EXPECT_EQ(suite.Row(26), Blanks(67) + "↑↓ PgUp PgDwn");
+  EXPECT_EQ(suite.Row(27), Blanks(67) + "Ins  Del  End");
 }
 
 TEST_F(ParameterPlot, SurvivesAnEmptyFileAndAnUnknownKindAndKeepsDataNamedAsScratch) {
