@@ -25,9 +25,9 @@ double ValueAt(const GridAxis& axis, double share) {
 void DrawYLabel(Platform& platform, const WorldWindow& window, double value) {
   Graphics& graphics = platform.graphics;
   Lettering& lettering = platform.lettering;
-  const double middle = graphics.ToPixels({0, value}).y;
+  const double tick = graphics.ToPixels({0, value}).y;
   graphics.ClearWindow();
-  lettering.Draw({0, middle - lettering.FigureMiddle()}, NumberText(value));
+  lettering.Draw({0, lettering.TopLevelWith(tick)}, NumberText(value));
   graphics.SetWindow(window);
 }
 
@@ -40,7 +40,7 @@ void DrawXLabel(Platform& platform, const WorldWindow& window, double value, int
   const double tick = graphics.ToPixels({value, 0}).x;
   const double middle = (kXNameRow - 0.5) * row_height;
   graphics.ClearWindow();
-  lettering.Draw({tick - lettering.WidthOf(figures) / 2.0, middle - lettering.FigureMiddle()},
+  lettering.Draw({lettering.LeftCentredOn(tick, figures), middle - lettering.FigureMiddle()},
                  figures);
   graphics.SetWindow(window);
 }
