@@ -153,8 +153,12 @@ TEST_F(PlotTest, InBlackAndWhiteEachMeanIsFramedByARingOfItsOwnShape) {
   const auto runs_from = [&](Point centre, Pixel step) {
     std::vector<Run> runs;
     Pixel at{static_cast<int>(std::lround(centre.x)), static_cast<int>(std::lround(centre.y))};
-    for (int i = 0; i <= 14; ++i, at = {at.x + step.x, at.y + step.y}) {
-      const Colour colour = suite.Shown().PixelAt(at);
+    const Screen& shown = suite.Shown();
+    const auto on_screen = [&](Pixel pixel) {
+      return pixel.x >= 0 && pixel.x < Screen::kWidth && pixel.y >= 0 && pixel.y < shown.Height();
+    };
+    for (int i = 0; i <= 14 && on_screen(at); ++i, at = {at.x + step.x, at.y + step.y}) {
+      const Colour colour = shown.PixelAt(at);
       if (runs.empty() || runs.back().colour != colour) runs.push_back({colour, 0});
       ++runs.back().length;
     }
@@ -169,14 +173,6 @@ TEST_F(PlotTest, InBlackAndWhiteEachMeanIsFramedByARingOfItsOwnShape) {
 
     for (const Direction mean : {k1, k2, k3}) {
       const Point centre = PixelNet{{239.3, 239.5}, 228}.PlaceOf(mean);
-      for (int y = -15; y <= 15; ++y) {
-        std::string r;
-        for (int x = -15; x <= 15; ++x)
-          r += suite.Shown().PixelAt({int(std::lround(centre.x)) + x,
-                                      int(std::lround(centre.y)) + y}) == Colour::White
-                   ? (char)35
-                   : (char)46;
-      }
       for (const Pixel step : {Pixel{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
         SCOPED_TRACE(testing::Message()
                      << "method " << method << ", " << mean.declination << "/" << mean.inclination
