@@ -199,9 +199,10 @@ TEST(AmsFile, ContentsThatNoWriterMakesAreRefusedAndWhatWritersLeaveIsKept) {
             "no"},
            {notes + "\r\n", "It holds text, not AMS data"},
        }) {
+    const std::string& contents = bytes;
     EXPECT_THAT(
         [&] {
-          AmsFileIn({"PHOTO.RAN", bytes}, "Cannot pool");
+          AmsFileIn({"PHOTO.RAN", contents}, "Cannot pool");
         },
         testing::ThrowsMessage<Failure>(
             testing::HasSubstr("Cannot pool PHOTO.RAN: " + std::string(cause))));

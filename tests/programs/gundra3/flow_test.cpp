@@ -209,11 +209,11 @@ TEST_F(ParameterPlot, CentresTheLabelsOfALogKmAxisOnTheirTicks) {
   // The window runs from -4.24 to -1.6 over 639 pixels.
   const std::vector<std::string> labels = suite.Labels();
   const std::vector<double> centres = LetteringCentresOf(suite.Shown());
-  const std::array<std::string, 9> kLabels = {"E-04",    "E-03.75", "E-03.5",  "E-03.25", "E-03",
-                                              "E-02.75", "E-02.5",  "E-02.25", "E-02"};
+  const std::array<std::string, 9> expected = {"E-04",    "E-03.75", "E-03.5",  "E-03.25", "E-03",
+                                               "E-02.75", "E-02.5",  "E-02.25", "E-02"};
   for (int tick = 0; tick <= 8; ++tick) {
     const double value = -4 + 0.25 * tick;
-    const std::string& label = kLabels[tick];
+    const std::string& label = expected[tick];
     const auto found = std::ranges::find(labels, label);
     ASSERT_NE(found, labels.end()) << label;
     EXPECT_THAT(centres[found - labels.begin()], DoubleNear((value + 4.24) / 2.64 * 639, 1.5))
