@@ -34,10 +34,7 @@ void AppendSpecimen(std::string& bytes, const AmsSpecimenRecord& record) {
 /// with zero bytes where the field, or its end, was never written.
 bool IsWrittenText(std::string_view field) {
   const std::size_t end = std::min(field.find('\0'), field.size());
-  const auto is_control = [](char byte) {
-    return static_cast<unsigned char>(byte) < 0x20 || byte == '\x7F';
-  };
-  return std::ranges::none_of(field.substr(0, end), is_control) &&
+  return std::ranges::none_of(field.substr(0, end), IsControl) &&
          field.find_first_not_of('\0', end) == std::string_view::npos;
 }
 

@@ -1,5 +1,6 @@
 #include "datafiles/geological_file.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,14 @@ std::string RecordOf(std::string_view line) {
 std::optional<std::string> FlawOf(std::string_view line, std::size_t width_of_fields) {
   if (line.find('\t') != std::string_view::npos) return "holds a tab";
   if (line.find('\r') != std::string_view::npos) return "holds a stray carriage return";
+  // A zero byte or another control character is typed by no one; copied into the header of an AMS
+  // file, it would make that file unreadable.
+  if (const auto control = std::ranges::find_if(line, IsControl); control != line.end()) {
+    const std::string_view before =
+        line.substr(0, static_cast<std::size_t>(control - line.begin()));
+    return "holds the control character " + Visible(std::string_view(&*control, 1)) +
+           " in column " + std::to_string(Width(before) + 1);
+  }
   if (line.size() == kLineWidth) return std::nullopt;
   const std::size_t used = TrimRight(line).size();
   if (used == 0) return "is empty";

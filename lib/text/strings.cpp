@@ -122,7 +122,7 @@ std::string Visible(std::string_view text) {
     const auto code = static_cast<unsigned char>(byte);
     if (code == 0) {
       shown += "<NUL>";
-    } else if ((code < 0x20 && byte != '\t') || code == 0x7F) {
+    } else if (IsControl(byte) && byte != '\t') {
       shown += std::string("<0x") + kHexDigits[code >> 4] + kHexDigits[code & 0xF] + ">";
     } else {
       shown += byte;

@@ -29,6 +29,11 @@ std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
 std::string Trim(std::string_view text);
 
+/// A byte that no one types: below a blank, or DEL. A tab is one too.
+inline bool IsControl(char byte) {
+  return static_cast<unsigned char>(byte) < 0x20 || byte == '\x7F';
+}
+
 /// The text as a message quotes it: a zero byte or another control character, which would show as
 /// nothing or cut the message, is written as "<NUL>" or, say, "<0x1A>". A tab stays a tab.
 std::string Visible(std::string_view text);

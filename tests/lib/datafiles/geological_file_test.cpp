@@ -66,6 +66,10 @@ TEST(GeologicalFile, ALineWhoseColumnsWouldHaveToBeGuessedIsRefusedByItsNumber) 
            Case{"Old", "Öld", "Line 1 is too long"},
            Case{"Q2", "\r\nQ2", "Line 3 is empty"},
            Case{"10  \r\n", "10\r\r\n", "Line 2 holds a stray"},
+           Case{"Old", std::string_view("O\0d", 3),
+                "Line 1 holds the control character <NUL> in column 6"},
+           Case{"Q2", "Q\x01", "Line 3 holds the control character <0x01> in column 2"},
+           Case{"Q1", "Q\x7F", "Line 2 holds the control character <0x7F> in column 2"},
        }) {
     std::string bytes(kTwoOfThree);
     bytes.replace(bytes.find(text), text.size(), replacement);

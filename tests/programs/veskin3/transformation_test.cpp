@@ -281,25 +281,23 @@ TEST(Transformation, UnusableDataAreReportedAndNothingChanges) {
            Case{kTransform, with_field(28, "  --"), "-- in line 2, column 29"},
            // A zero byte is no blank: the dip would read as 0 and turn the specimen wrongly.
            Case{kTransform, with_field(16, "\0\0\0\0"sv),
-                "Its angle <NUL><NUL><NUL><NUL> in line 2, column 17 of the geological file is "
-                "not a number"},
+                "C:\\SITE.GED: Line 2 holds the control character <NUL> in column 17"},
            Case{kTransform,
                 with_field(16,
                            " 2\0"
                            "3"sv),
-                "Its angle 2<NUL>3 in line 2, column 17"},
+                "Line 2 holds the control character <NUL> in column 19"},
            Case{kTransform,
                 with_field(16,
                            "  \0"
                            "2"sv),
-                "Its angle <NUL>2 in line 2, column 17"},
+                "Line 2 holds the control character <NUL> in column 19"},
            Case{kTransform, with_field(56, "9E99"),
                 "9E99 in line 2, column 57 of the geological file is too"},
            Case{kTransform, OneRecordGeology(kPlainLine, LocalityWith("6  0  6    x")),
                 "The orientation parameter x in line 1, column 60 of the geological file is not"},
            Case{kTransform, OneRecordGeology(kPlainLine, LocalityWith(std::string("  \0", 3))),
-                "The orientation parameter <NUL> in line 1, column 51 of the geological file is "
-                "not a number"},
+                "Line 1 holds the control character <NUL> in column 53"},
            Case{kTransform, OneRecordGeology(kPlainLine, LocalityWith("6  0  x  0  ")),
                 "Cannot use C:\\SITE.GED: The orientation parameter x in line 1, column 57 of the "
                 "geological file is not a number"},
