@@ -14,8 +14,9 @@ void LetterNetNote(Lettering& lettering, const PixelNet& net, std::string_view n
   const double top_of_circle = net.centre.y - net.radius;
   Point corner{net.centre.x - net.radius,
                std::floor(net.centre.y + kSquareReach * net.radius) - height + 1};
-  if (top_of_circle >= height)
+  if (top_of_circle >= height) {
     corner = {net.centre.x - net.radius / 4 - width, top_of_circle - height};
+  }
   lettering.Draw(corner, note, colour);
   lettering.SetSpacing(0);
 }

@@ -97,13 +97,14 @@ void NetPlot::DrawMeanAxes(Method method, const StatisticsResultTable& results,
   const auto is_shown = [&](std::size_t axis) { return options_.regions && options_.axes[axis]; };
   for (std::size_t i = 0; i < 3; ++i) {
     if (!is_shown(i)) continue;
-    if (!style.border) DrawMeanSymbol(results.axes[i], i, style);
     if (style.border) {
       // One pixel of the net, which is as high as it is wide.
       constexpr double kPixel = (kNetWindow.top - kNetWindow.bottom) / (kNetHeight - 1);
       for (const Pixel shift : ShiftsWithin(1)) {
         DrawRegion(method, results.axes[i], *style.border, {shift.x * kPixel, shift.y * kPixel});
       }
+    } else {
+      DrawMeanSymbol(results.axes[i], i, style);
     }
     DrawRegion(method, results.axes[i], style.colours[i], {0, 0});
   }
