@@ -1,5 +1,6 @@
 #include "telvo3/net_plot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -23,6 +24,10 @@ constexpr PixelNet kNetInPixels{
     {-kNetWindow.left * kPixelsAcross,
      kNetWindow.top / (kNetWindow.top - kNetWindow.bottom) * (kNetHeight - 1)},
     kPixelsAcross};
+
+/// In pixels from the centre of a mean: the farthest that a large symbol reaches, its ring and its
+/// border, and the border of a region's line.
+constexpr double kRingedMeanReach = 9.5 + 3 + 1;
 
 struct Arrow {
   Point tip;
@@ -97,24 +102,28 @@ void NetPlot::DrawMeanAxes(Method method, const StatisticsResultTable& results,
   const auto is_shown = [&](std::size_t axis) { return options_.regions && options_.axes[axis]; };
   for (std::size_t i = 0; i < 3; ++i) {
     if (!is_shown(i)) continue;
-    if (style.border) {
-      // One pixel of the net, which is as high as it is wide.
-      constexpr double kPixel = (kNetWindow.top - kNetWindow.bottom) / (kNetHeight - 1);
-      for (const Pixel shift : ShiftsWithin(1)) {
-        DrawRegion(method, results.axes[i], *style.border, {shift.x * kPixel, shift.y * kPixel});
-      }
-    } else {
-      DrawMeanSymbol(results.axes[i], i, style);
-    }
-    DrawRegion(method, results.axes[i], style.colours[i], {0, 0});
+    DrawMeanSymbol(method, results.axes[i], i, style);
+    if (!style.border) DrawRegion(method, results.axes[i], style.colours[i], {0, 0});
   }
-  // Bordered symbols come last, so that no region runs over one.
+  if (!style.border) return;
+  // The bordered regions come last, so that no symbol hides one: where a line crosses a symbol,
+  // it marks it, as the lines of the colour plot do. Every border goes before every line, so that
+  // no border cuts the line of another region.
   for (std::size_t i = 0; i < 3; ++i) {
-    if (style.border && is_shown(i)) DrawMeanSymbol(results.axes[i], i, style);
+    if (!is_shown(i)) continue;
+    // One pixel of the net, which is as high as it is wide.
+    constexpr double kPixel = (kNetWindow.top - kNetWindow.bottom) / (kNetHeight - 1);
+    for (const Pixel shift : ShiftsWithin(1)) {
+      DrawRegion(method, results.axes[i], *style.border, {shift.x * kPixel, shift.y * kPixel});
+    }
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (is_shown(i)) DrawRegion(method, results.axes[i], style.colours[i], {0, 0});
   }
 }
 
-void NetPlot::DrawMeanSymbol(const AxisRegion& region, std::size_t axis, MeanStyle style) const {
+void NetPlot::DrawMeanSymbol(Method method, const AxisRegion& region, std::size_t axis,
+                             MeanStyle style) const {
   const SymbolNumber symbol = symbols_.SymbolOf(kAxisCodes[axis]);
   const Colour colour = style.colours[axis];
   const NetPoint mean = EqualAreaPoint(region.centre);
@@ -122,21 +131,37 @@ void NetPlot::DrawMeanSymbol(const AxisRegion& region, std::size_t axis, MeanSty
 
   // A ring that follows the outline of the symbol, a gap away and bordered itself: alone the
   // symbol would pass for a specimen's mark of its axis, and in a region hardly larger than itself
-  // it would look like the symbols of the other axes. It is drawn in pixels from the pixel of the
-  // mean, so that every copy lies whole pixels away.
+  // it would look like the symbols of the other axes. A region that lies within the reach of the
+  // ring would run all round along the symbol and hide its shape; there the symbol keeps the size
+  // of the colour plot, and its region surrounds it as it does there. It is drawn in pixels from
+  // the pixel of the mean, so that every copy lies whole pixels away.
+  const bool has_room = FarthestReach(method, region) > kRingedMeanReach;
+  const SymbolSize size = has_room ? style.size : SymbolSize::Normal;
   constexpr WorldWindow kPixels{0, kNetHeight - 1, Screen::kWidth - 1, 0};
   graphics_.SetWindow(kNetWindow);
   const Point place = graphics_.ToPixels(mean);
   const Point centre{std::floor(place.x + 0.5), std::floor(place.y + 0.5)};
   const auto plot = [&](Pixel shift, Colour ink) {
-    PlotSymbol(graphics_, kPixels, {centre.x + shift.x, centre.y + shift.y}, symbol, ink,
-               style.size);
+    PlotSymbol(graphics_, kPixels, {centre.x + shift.x, centre.y + shift.y}, symbol, ink, size);
   };
-  for (const auto& [reach, ink] : {std::pair(3, *style.border), {2, colour}, {1, *style.border}}) {
-    for (const Pixel shift : ShiftsWithin(reach)) plot(shift, ink);
+  if (has_room) {
+    for (const auto& [reach, ink] : {std::pair(3, *style.border), {2, colour}}) {
+      for (const Pixel shift : ShiftsWithin(reach)) plot(shift, ink);
+    }
   }
+  for (const Pixel shift : ShiftsWithin(1)) plot(shift, *style.border);
   plot({0, 0}, colour);
   graphics_.SetWindow(kNetWindow);
+}
+
+double NetPlot::FarthestReach(Method method, const AxisRegion& region) {
+  const NetPoint mean = EqualAreaPoint(region.centre);
+  double farthest = 0;
+  for (const Vector3& point : OutlineOf(method, region)) {
+    const NetPoint at = EqualAreaPoint(point);
+    farthest = std::max(farthest, std::hypot(at.x - mean.x, at.y - mean.y) * kPixelsAcross);
+  }
+  return farthest;
 }
 
 void NetPlot::DrawRegion(Method method, const AxisRegion& region, Colour colour,
@@ -210,8 +235,12 @@ void NetPlot::DrawGreatCircle(Plane plane, Colour colour) const {
   graphics_.Polyline(arc, colour);
 }
 
+std::vector<Vector3> NetPlot::OutlineOf(Method method, const AxisRegion& region) {
+  return ConfidenceOutline(region, method == Method::Dravost ? 180 : 360);
+}
+
 void NetPlot::DrawSolidOutline(const AxisRegion& region, Colour colour, Point shift) const {
-  const std::vector<Vector3> outline = ConfidenceOutline(region, 180);
+  const std::vector<Vector3> outline = OutlineOf(Method::Dravost, region);
   for (std::size_t i = 1; i < outline.size(); ++i) {
     const NetPoint from = EqualAreaPoint(outline[i - 1]);
     const NetPoint to = EqualAreaPoint(outline[i]);
@@ -224,7 +253,7 @@ void NetPlot::DrawSolidOutline(const AxisRegion& region, Colour colour, Point sh
 }
 
 void NetPlot::DrawDottedOutline(const AxisRegion& region, Colour colour, Point shift) const {
-  for (const Vector3& point : ConfidenceOutline(region, 360)) {
+  for (const Vector3& point : OutlineOf(Method::Bootstrap, region)) {
     const NetPoint at = EqualAreaPoint(point);
     graphics_.Dot({at.x + shift.x, at.y + shift.y}, colour);
   }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "fabric/reference_frames.h"
 #include "platform/platform.h"
@@ -18,9 +19,9 @@ namespace korvane::telvo3 {
 struct MeanStyle {
   std::array<Colour, 3> colours;
   SymbolSize size;
-  /// A pixel wide round every stroke of the regions, so that they stand out from specimens of their
-  /// colour; and round each symbol a ring of its colour between two of this one, so that it is
-  /// known by its shape on any ground.
+  /// A pixel wide round every stroke of the regions, which then lie over the data and the means, so
+  /// that they stand out from marks of their colour; and round each symbol whose region leaves room
+  /// a ring of its colour between two of this one, so that it is known by its shape on any ground.
   std::optional<Colour> border;
 };
 
@@ -48,7 +49,12 @@ class NetPlot {
   void PlotFabricElement(const FabricSet& set, Colour colour) const;
   void PlotLineation(const FabricSet& set, Colour colour) const;
   void DrawGreatCircle(Plane plane, Colour colour) const;
-  void DrawMeanSymbol(const AxisRegion& region, std::size_t axis, MeanStyle style) const;
+  void DrawMeanSymbol(Method method, const AxisRegion& region, std::size_t axis,
+                      MeanStyle style) const;
+  /// In pixels, from the mean to the farthest point of its region's outline.
+  static double FarthestReach(Method method, const AxisRegion& region);
+  /// The points that the method's drawing joins or dots.
+  static std::vector<Vector3> OutlineOf(Method method, const AxisRegion& region);
   /// Moved by `shift` in coordinates of the net.
   void DrawRegion(Method method, const AxisRegion& region, Colour colour, Point shift) const;
   void DrawSolidOutline(const AxisRegion& region, Colour colour, Point shift) const;

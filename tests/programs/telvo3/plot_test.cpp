@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "platform/terminal/layout.h"
 #include "site.h"
@@ -143,9 +144,11 @@ TEST_F(PlotTest, InBlackAndWhiteTheRegionsKeepABlackBorderOverTheData) {
   EXPECT_GT(crossing, 0) << "the outline crosses the data";
 }
 
-TEST_F(PlotTest, InBlackAndWhiteEachMeanIsFramedByARingOfItsOwnShape) {
+TEST_F(PlotTest, InBlackAndWhiteEachMeanIsFramedByARingOfItsOwnShapeOrByItsRegion) {
   // The runs of one colour from the centre of a mean outwards along a row or a column: the symbol,
   // a gap, the ring that follows the symbol's outline, its border; then the region or the data.
+  // A region that lies within the reach of the ring, as the colour plot shows it, frames the
+  // symbol of the colour plot's size itself: the symbol, a gap, the region's line, its border.
   struct Run {
     Colour colour;
     int length;
@@ -164,15 +167,34 @@ TEST_F(PlotTest, InBlackAndWhiteEachMeanIsFramedByARingOfItsOwnShape) {
     }
     return runs;
   };
+  // From the centre of a mean: its symbol, a pixel's gap, the ring and its border reach this far.
+  constexpr double kRingReach = 9.5 + 3;
+  const auto farthest_from = [](const Screen& screen, Point centre, Colour colour) {
+    double farthest = 0;
+    for (int y = 0; y < 480; ++y) {
+      for (int x = 0; x < 480; ++x) {
+        if (screen.PixelAt({x, y}) == colour) {
+          farthest = std::max(farthest, std::hypot(x - centre.x, y - centre.y));
+        }
+      }
+    }
+    return farthest;
+  };
   const Direction k1{90, 50};
   const Direction k3{270, 40};
   const Direction k2 = DirectionOf(Cross(UnitVector(k3), UnitVector(k1)));
+  int ringed = 0;
+  int framed_by_region = 0;
   for (const int method : {1, 2, 3}) {
     // Where the mean symbols lie over the specimens' marks and inside their regions.
-    StartOn(Site(6, k1, k3), method).Press(Key::Insert, Key::Enter);
+    const Screen in_colour = StartOn(Site(6, k1, k3), method).Press(Key::Insert).Shown();
+    suite.Press(Key::Enter);
 
-    for (const Direction mean : {k1, k2, k3}) {
+    for (const auto& [mean, colour] :
+         {std::pair(k1, Colour::LightGreen), {k2, Colour::LightRed}, {k3, Colour::LightMagenta}}) {
       const Point centre = PixelNet{{239.3, 239.5}, 228}.PlaceOf(mean);
+      const bool has_room = farthest_from(in_colour, centre, colour) > kRingReach + 1;
+      ++(has_room ? ringed : framed_by_region);
       for (const Pixel step : {Pixel{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
         SCOPED_TRACE(testing::Message()
                      << "method " << method << ", " << mean.declination << "/" << mean.inclination
@@ -180,15 +202,91 @@ TEST_F(PlotTest, InBlackAndWhiteEachMeanIsFramedByARingOfItsOwnShape) {
         const std::vector<Run> runs = runs_from(centre, step);
         ASSERT_GE(runs.size(), 4U);
         EXPECT_EQ(runs[0].colour, Colour::White);
-        EXPECT_GE(runs[0].length, 3) << "the large symbol";
+        EXPECT_GE(runs[0].length, 3) << "the symbol";
         EXPECT_EQ(runs[1].colour, Colour::Black);
-        EXPECT_LE(runs[1].length, 2);
+        if (has_room) {
+          EXPECT_LE(runs[1].length, 2);
+        }
         EXPECT_EQ(runs[2].colour, Colour::White);
-        EXPECT_LE(runs[2].length, 2);
+        EXPECT_LE(runs[2].length, 2) << (has_room ? "the ring" : "the region");
         EXPECT_EQ(runs[3].colour, Colour::Black);
       }
     }
   }
+  EXPECT_GT(ringed, 0);
+  EXPECT_GT(framed_by_region, 0);
+}
+
+TEST(PrintTest, ShowsEveryRegionOfTheColourPlotAsALineBetweenDarkPixels) {
+  struct Case {
+    std::string file;
+    std::vector<std::string> codes;  ///< the answers to the questions for codes
+    bool tectonic = false;
+  };
+  // Small regions, some no larger than a mean's symbol; long narrow ones near the rim, in the
+  // tectonic system; and large ones that cross the data and each other.
+  const std::vector<Case> cases = {
+      {"SLATE.RAN", {""}}, {"SANDST.RAN", {"B0", ""}, true}, {"DYKE.RAN", {}}};
+  constexpr std::array<Colour, 3> kAxisColours = {Colour::LightGreen, Colour::LightRed,
+                                                  Colour::LightMagenta};
+  const auto is_region_colour = [&](Colour colour) {
+    return std::ranges::find(kAxisColours, colour) != kAxisColours.end();
+  };
+  int measured = 0;
+  for (const auto& [file, codes, tectonic] : cases) {
+    for (const int method : {1, 2, 3}) {
+      SCOPED_TRACE(testing::Message() << file << ", method " << method);
+      test::Suite suite;
+      suite.folder.CopyExamples();
+      suite.StartOn("telvo3", file, method);
+      for (const std::string& code : codes) suite.Answer(code);
+      if (tectonic) {
+        for (const auto& [line, answer] : {std::pair(1, "N"), {3, "Y"}}) {
+          while (suite.Row(line + 3).find("->") == std::string::npos) suite.Press(Key::Down);
+          suite.Type(answer);
+        }
+      }
+      const Screen in_colour = suite.Press(Key::Insert).Shown();
+      const Screen& print = suite.Press(Key::Enter).Shown();
+
+      // The mean directions, as the table beside the net gives them: declinations, inclinations.
+      std::vector<std::array<double, 3>> rows;
+      const std::vector<std::string> shown = suite.Rows();
+      auto row = std::ranges::find_if(
+          shown, [](const std::string& text) { return text.ends_with("Mean Directions"); });
+      for (; row != shown.end() && rows.size() < 2; ++row) {
+        std::array<double, 3> values{};
+        std::istringstream numbers(*row);
+        if (numbers >> values[0] >> values[1] >> values[2]) rows.push_back(values);
+      }
+      ASSERT_EQ(rows.size(), 2U);
+
+      for (std::size_t axis = 0; axis < 3; ++axis) {
+        const Point mean = PixelNet{{239.3, 239.5}, 228}.PlaceOf({rows[0][axis], rows[1][axis]});
+        int outline = 0;
+        int shown_as_line = 0;
+        for (int y = 1; y < 479; ++y) {
+          for (int x = 1; x < 479; ++x) {
+            // Beyond the mean's symbol on the colour plot.
+            if (in_colour.PixelAt({x, y}) != kAxisColours[axis]) continue;
+            if (std::hypot(x - mean.x, y - mean.y) <= 6.5) continue;
+            ++outline;
+            bool is_line = print.PixelAt({x, y}) == Colour::White;
+            for (const int dy : {-1, 0, 1}) {
+              for (const int dx : {-1, 0, 1}) {
+                if (is_region_colour(in_colour.PixelAt({x + dx, y + dy}))) continue;
+                is_line = is_line && print.PixelAt({x + dx, y + dy}) == Colour::Black;
+              }
+            }
+            shown_as_line += is_line;
+          }
+        }
+        EXPECT_GE(shown_as_line, 0.97 * outline) << "K" << axis + 1;
+        measured += outline;
+      }
+    }
+  }
+  EXPECT_GT(measured, 3000) << "pixels of outline beyond the means";
 }
 
 class WalkThroughTest : public SiteTest {
