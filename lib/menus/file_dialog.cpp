@@ -194,7 +194,8 @@ GridCell BrowseDirectory(Platform& platform, ExtensionGroup group, std::string_v
     ShowHeading(platform.console, title, start.directory);
     GridCell cell = ChooseCell(platform.console, grid, CellOfFile(grid, start.file_name));
     if (cell.action == Action::NextPage) {
-      first += kPageStep;
+      // CONTINUE stays on every page of a long directory, and on the last it shows that again.
+      if (first + kPageStep < std::ssize(cells)) first += kPageStep;
     } else if (cell.action == Action::Back && first > 0) {
       first -= kPageStep;
     } else {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/desk.h"
+#include "text/strings.h"
 
 namespace korvane {
 namespace {
@@ -112,6 +113,79 @@ TEST_F(FileDialog, PagesOverlapSoThatEveryFileIsReached) {
 
   desk.Press(End, Enter, End, Enter, Enter, Right, Enter);
   EXPECT_EQ(Select(), "176.RAN");
+}
+
+/// The texts of the filled cells, row by row.
+std::vector<std::string> CellsOf(const Screen& screen) {
+  std::vector<std::string> cells;
+  for (int row = 4; row <= screen.Rows(); ++row) {
+    const std::string text = screen.RowText(row);
+    for (std::size_t column = 0; column < text.size(); column += 20) {
+      if (const std::string cell = Trim(text.substr(column, 20)); !cell.empty()) {
+        cells.push_back(cell);
+      }
+    }
+  }
+  return cells;
+}
+
+TEST(FileDialogPages, EveryEntryIsReachedAndTheLastContinueKeepsTheLastPage) {
+  struct Case {
+    int entries;
+    bool in_subfolder;
+    std::vector<std::pair<int, int>> pages;  ///< the first and the last entry that each shows
+  };
+  for (const auto& [entries, in_subfolder, pages] : {
+           Case{76, false, {{1, 76}}},
+           Case{77, false, {{1, 77}, {76, 77}}},
+           Case{78, false, {{1, 77}, {76, 78}}},
+           Case{100, false, {{1, 77}, {76, 100}}},
+           Case{151, false, {{1, 77}, {76, 151}, {151, 151}}},
+           Case{152, false, {{1, 77}, {76, 151}, {151, 152}}},
+           Case{153, false, {{1, 77}, {76, 151}, {151, 153}}},
+           Case{76, true, {{1, 76}}},
+           Case{77, true, {{1, 76}, {76, 77}}},
+           Case{78, true, {{1, 76}, {76, 78}}},
+           Case{151, true, {{1, 76}, {76, 151}, {151, 151}}},
+           Case{152, true, {{1, 76}, {76, 151}, {151, 152}}},
+           Case{153, true, {{1, 76}, {76, 151}, {151, 153}}},
+       }) {
+    const auto name = [](int entry) {
+      const std::string number = std::to_string(entry);
+      return std::string(3 - number.size(), '0') + number + ".RAN";
+    };
+    const std::string folder = in_subfolder ? "D/" : "";
+    const bool continues = entries > 76;
+    const auto page = [&](std::size_t index) {
+      const auto [first, last] = pages[index];
+      std::vector<std::string> cells;
+      if (in_subfolder || index > 0) cells.push_back("..");
+      for (int entry = first; entry <= last; ++entry) cells.push_back(name(entry));
+      cells.insert(cells.end(), {"CH DRIVE", "RETURN"});
+      if (continues) cells.push_back("CONTINUE");
+      return cells;
+    };
+    const std::string where = std::to_string(entries) + (in_subfolder ? " in a subfolder" : "");
+
+    // CONTINUE is the last cell, and ".." the first.
+    const auto shown = [&](std::size_t continued, bool then_back) {
+      test::Desk desk;
+      for (int entry = 1; entry <= entries; ++entry) desk.folder.Write(folder + name(entry), "");
+      for (std::size_t times = 0; times < continued; ++times) desk.Press(End, Enter);
+      if (then_back) desk.Press(Home, Enter);
+      DialogStart start{.directory = "C:\\" + folder};
+      EXPECT_THROW(SelectDataFile(desk.platform, ExtensionGroup::StandardAms, "", start), Shutdown)
+          << where;
+      return CellsOf(desk.display.shown);
+    };
+    for (std::size_t continued = 0; continued < pages.size(); ++continued) {
+      EXPECT_EQ(shown(continued, false), page(continued)) << where << ", page " << continued + 1;
+    }
+    if (!continues) continue;
+    // Once more on the last page shows it again, with the page before it one step back.
+    EXPECT_EQ(shown(pages.size(), false), page(pages.size() - 1)) << where;
+    EXPECT_EQ(shown(pages.size(), true), page(pages.size() - 2)) << where;
+  }
 }
 
 }  // namespace
