@@ -1,6 +1,9 @@
 #include "menus/file_dialog.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "support/desk.h"
 #include "text/strings.h"
@@ -113,6 +116,35 @@ TEST_F(FileDialog, PagesOverlapSoThatEveryFileIsReached) {
 
   desk.Press(End, Enter, End, Enter, Enter, Right, Enter);
   EXPECT_EQ(Select(), "176.RAN");
+}
+
+TEST_F(FileDialog, SaysWhenADirectoryCannotBeReadAndLeadsOutOfIt) {
+  namespace fs = std::filesystem;
+  desk.folder.Write("A.RAN", "");
+  fs::create_directory_symlink("loop", desk.folder.Path() / "loop");
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {"loop", "Cannot read this directory: Too many levels of symbolic links"},
+      {"not there", ""},
+      {"A.RAN", ""},
+  };
+  // A superuser reads the directory all the same.
+  if (geteuid() != 0) {
+    desk.folder.Write("locked/B.RAN", "");
+    fs::permissions(desk.folder.Path() / "locked", fs::perms::none);
+    cases.emplace_back("locked", "Cannot read this directory: Permission denied");
+  }
+  for (const auto& [directory, said] : cases) {
+    start.directory = directory;
+    desk.Press(End, Enter);
+    EXPECT_EQ(Select(), std::nullopt);
+    EXPECT_EQ(Row(2), said) << directory;
+    EXPECT_EQ(Row(4), "  ..                CH DRIVE            RETURN") << directory;
+
+    desk.Press(Enter, Enter);
+    EXPECT_EQ(Select(), "A.RAN") << directory;
+    EXPECT_EQ(Row(2), "") << directory;
+  }
+  if (geteuid() != 0) fs::permissions(desk.folder.Path() / "locked", fs::perms::owner_all);
 }
 
 /// The texts of the filled cells, row by row.
