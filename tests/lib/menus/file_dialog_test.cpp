@@ -167,7 +167,7 @@ TEST(FileDialogPages, EveryEntryIsReachedAndTheLastContinueKeepsTheLastPage) {
     bool in_subfolder;
     std::vector<std::pair<int, int>> pages;  ///< the first and the last entry that each shows
   };
-  for (const auto& [entries, in_subfolder, pages] : {
+  for (const Case& listing : {
            Case{76, false, {{1, 76}}},
            Case{77, false, {{1, 77}, {76, 77}}},
            Case{78, false, {{1, 77}, {76, 78}}},
@@ -186,23 +186,25 @@ TEST(FileDialogPages, EveryEntryIsReachedAndTheLastContinueKeepsTheLastPage) {
       const std::string number = std::to_string(entry);
       return std::string(3 - number.size(), '0') + number + ".RAN";
     };
-    const std::string folder = in_subfolder ? "D/" : "";
-    const bool continues = entries > 76;
+    const std::string folder = listing.in_subfolder ? "D/" : "";
+    const bool continues = listing.entries > 76;
     const auto page = [&](std::size_t index) {
-      const auto [first, last] = pages[index];
+      const auto [first, last] = listing.pages[index];
       std::vector<std::string> cells;
-      if (in_subfolder || index > 0) cells.push_back("..");
+      if (listing.in_subfolder || index > 0) cells.emplace_back("..");
       for (int entry = first; entry <= last; ++entry) cells.push_back(name(entry));
       cells.insert(cells.end(), {"CH DRIVE", "RETURN"});
-      if (continues) cells.push_back("CONTINUE");
+      if (continues) cells.emplace_back("CONTINUE");
       return cells;
     };
-    const std::string where = std::to_string(entries) + (in_subfolder ? " in a subfolder" : "");
+    const std::string where =
+        std::to_string(listing.entries) + (listing.in_subfolder ? " in a subfolder" : "");
 
     // CONTINUE is the last cell, and ".." the first.
     const auto shown = [&](std::size_t continued, bool then_back) {
       test::Desk desk;
-      for (int entry = 1; entry <= entries; ++entry) desk.folder.Write(folder + name(entry), "");
+      for (int entry = 1; entry <= listing.entries; ++entry)
+        desk.folder.Write(folder + name(entry), "");
       for (std::size_t times = 0; times < continued; ++times) desk.Press(End, Enter);
       if (then_back) desk.Press(Home, Enter);
       DialogStart start{.directory = "C:\\" + folder};
@@ -210,13 +212,13 @@ TEST(FileDialogPages, EveryEntryIsReachedAndTheLastContinueKeepsTheLastPage) {
           << where;
       return CellsOf(desk.display.shown);
     };
-    for (std::size_t continued = 0; continued < pages.size(); ++continued) {
+    for (std::size_t continued = 0; continued < listing.pages.size(); ++continued) {
       EXPECT_EQ(shown(continued, false), page(continued)) << where << ", page " << continued + 1;
     }
     if (!continues) continue;
     // Once more on the last page shows it again, with the page before it one step back.
-    EXPECT_EQ(shown(pages.size(), false), page(pages.size() - 1)) << where;
-    EXPECT_EQ(shown(pages.size(), true), page(pages.size() - 2)) << where;
+    EXPECT_EQ(shown(listing.pages.size(), false), page(listing.pages.size() - 1)) << where;
+    EXPECT_EQ(shown(listing.pages.size(), true), page(listing.pages.size() - 2)) << where;
   }
 }
 
