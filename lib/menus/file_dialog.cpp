@@ -36,15 +36,14 @@ std::string_view ExtensionsOf(ExtensionGroup group) {
   return "DAT VYB AEX TXT LIF AST AMP SAV ASC";
 }
 
-std::vector<DirectoryEntry> ListGroup(const Files& files, const std::string& directory,
-                                      ExtensionGroup group) {
+Listing ListGroup(const Files& files, const std::string& directory, ExtensionGroup group) {
   const std::vector<std::string> extensions = Split(ExtensionsOf(group), ' ');
-  std::vector<DirectoryEntry> entries = files.List(directory);
-  std::erase_if(entries, [&](const DirectoryEntry& entry) {
+  Listing listing = files.List(directory);
+  std::erase_if(listing.entries, [&](const DirectoryEntry& entry) {
     return !entry.is_directory &&
            std::ranges::count(extensions, Upper(ExtensionOf(entry.name))) == 0;
   });
-  return entries;
+  return listing;
 }
 
 /// How a cell names an entry: its stem, and what tells its kind.
@@ -161,11 +160,15 @@ int CellAfter(Key key, int cell, int last) {
   }
 }
 
-void ShowHeading(Console& console, std::string_view title, const std::string& directory) {
+/// The title, and the directory below it. Why the directory cannot be read stands between them,
+/// where neither the title nor a cell is.
+void ShowHeading(Console& console, std::string_view title, const std::string& directory,
+                 const std::optional<std::string>& failure) {
   constexpr int kRoom = 70;
   std::string shown = Upper(directory.substr(0, directory.size() - 1));
   if (Width(shown) > kRoom) shown = "..." + LastCharacters(shown, kRoom - 3);
   console.SetColours(kGreyOnBlack).Clear().Write(title);
+  if (failure) console.At(2, 1).Write("Cannot read this directory: " + *failure);
   console.At(3, 1).Write("DIRECTORY ").Write(shown);
 }
 
@@ -187,14 +190,16 @@ GridCell ChooseCell(Console& console, const EntryGrid& grid, int bar) {
 /// Pages through one directory until the user picks something that leads out of it.
 GridCell BrowseDirectory(Platform& platform, ExtensionGroup group, std::string_view title,
                          const DialogStart& start) {
-  const std::vector<GridCell> cells = CellsOf(ListGroup(platform.files, start.directory, group));
+  const Listing listing = ListGroup(platform.files, start.directory, group);
+  const std::vector<GridCell> cells = CellsOf(listing.entries);
   const bool at_root = std::ranges::count(start.directory, '\\') == 1;
   for (int first = 0;;) {
     const EntryGrid grid = BuildPage(cells, first, at_root);
-    ShowHeading(platform.console, title, start.directory);
+    ShowHeading(platform.console, title, start.directory, listing.failure);
     GridCell cell = ChooseCell(platform.console, grid, CellOfFile(grid, start.file_name));
     if (cell.action == Action::NextPage) {
-      first += kPageStep;
+      // CONTINUE stays on every page of a long directory, and on the last it shows that again.
+      if (first + kPageStep < std::ssize(cells)) first += kPageStep;
     } else if (cell.action == Action::Back && first > 0) {
       first -= kPageStep;
     } else {

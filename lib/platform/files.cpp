@@ -52,15 +52,20 @@ DrivePath Parse(std::string_view text) {
   return path;
 }
 
-std::vector<fs::directory_entry> EntriesOf(const fs::path& directory) {
+struct HostEntries {
   std::vector<fs::directory_entry> entries;
-  std::error_code error;
+  std::error_code error;  ///< what stopped the reading
+};
+
+HostEntries EntriesOf(const fs::path& directory) {
+  HostEntries found;
+  auto& [entries, error] = found;
   for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
        entry.increment(error)) {
     entries.push_back(*entry);
   }
   std::sort(entries.begin(), entries.end());
-  return entries;
+  return found;
 }
 
 /// Whether two of the files differ only in the case of their base names.
@@ -78,7 +83,7 @@ fs::path FindInAnyCase(const fs::path& directory, const fs::path& name) {
 
   const std::string base_name = Upper(name.stem().native());
   std::vector<fs::path> namesakes;
-  for (const fs::directory_entry& entry : EntriesOf(directory)) {
+  for (const fs::directory_entry& entry : EntriesOf(directory).entries) {
     const fs::path found = entry.path().filename();
     if (Upper(found.stem().native()) == base_name) namesakes.push_back(found);
   }
@@ -198,9 +203,10 @@ bool Files::IsScratch(std::string_view path) const {
   return IsScratchName(Resolve(path).filename().native());
 }
 
-std::vector<DirectoryEntry> Files::List(std::string_view directory) const {
+Listing Files::List(std::string_view directory) const {
+  const auto [found, unread] = EntriesOf(Resolve(directory));
   std::vector<std::pair<std::string, DirectoryEntry>> by_name;
-  for (const fs::directory_entry& entry : EntriesOf(Resolve(directory))) {
+  for (const fs::directory_entry& entry : found) {
     const std::string name = entry.path().filename();
     std::error_code error;
     const bool is_directory = entry.is_directory(error);
@@ -211,10 +217,14 @@ std::vector<DirectoryEntry> Files::List(std::string_view directory) const {
     }
   }
   std::ranges::stable_sort(by_name, {}, &decltype(by_name)::value_type::first);
-  std::vector<DirectoryEntry> entries;
-  entries.reserve(by_name.size());
-  for (auto& [key, entry] : by_name) entries.push_back(std::move(entry));
-  return entries;
+  Listing listing;
+  listing.entries.reserve(by_name.size());
+  for (auto& [key, entry] : by_name) listing.entries.push_back(std::move(entry));
+  // A path through a file leads nowhere, like one through a directory that is not there.
+  const bool is_missing =
+      unread == std::errc::no_such_file_or_directory || unread == std::errc::not_a_directory;
+  if (unread && !is_missing) listing.failure = unread.message();
+  return listing;
 }
 
 std::string Files::FullDirectory(std::string_view typed) const {

@@ -15,6 +15,14 @@ struct DirectoryEntry {
   bool is_directory = false;
 };
 
+/// What a directory holds, as far as it could be read.
+struct Listing {
+  std::vector<DirectoryEntry> entries;
+  /// Why the directory, or the rest of it, could not be read, such as "Permission denied". One that
+  /// does not exist holds nothing, and has none.
+  std::optional<std::string> failure;
+};
+
 /// What a file held when it was read. A change that is made from it goes through Files::Replace.
 struct FileSnapshot {
   std::string path;
@@ -71,9 +79,8 @@ class Files {
   /// Whether a path leads to the name of one of the suite's scratch files, where no data may go.
   bool IsScratch(std::string_view path) const;
 
-  /// The files and subdirectories, sorted by name, without the suite's scratch files. Empty when
-  /// the directory cannot be read.
-  std::vector<DirectoryEntry> List(std::string_view directory) const;
+  /// The files and subdirectories, sorted by name, without the suite's scratch files.
+  Listing List(std::string_view directory) const;
 
   /// A typed drive letter or directory in its full form: "C:\DATA\" or "Z:\home\data\".
   std::string FullDirectory(std::string_view typed) const;

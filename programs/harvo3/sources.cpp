@@ -13,10 +13,15 @@ namespace {
 
 constexpr std::string_view kExpandedPoolingList = "anilistt.sav";
 
-void AnnounceMissing(Console& console, std::string_view path) {
+/// `what` tells what befell the file or directory at `path`, such as " was not found".
+void AnnounceUnpooled(Console& console, std::string_view path, std::string_view what) {
   console.Beep();
-  console.Line().Write(path).Line(" was not found; nothing is pooled from it");
+  console.Line().Write(path).Write(what).Line("; nothing is pooled from it");
   console.Pause(std::chrono::seconds(3));
+}
+
+void AnnounceMissing(Console& console, std::string_view path) {
+  AnnounceUnpooled(console, path, " was not found");
 }
 
 std::string ExtensionOfSource(const Source& source) {
@@ -52,8 +57,11 @@ std::vector<Source> ReadMatchingSources(Platform& platform,
                                         const PoolingSelection& selection) {
   std::vector<std::string> paths;
   for (const std::string& directory : directories) {
-    if (!platform.files.IsDirectory(directory)) AnnounceMissing(platform.console, directory);
-    AppendRanFileList(platform.files, directory, paths);
+    if (!platform.files.IsDirectory(directory)) {
+      AnnounceMissing(platform.console, directory);
+    } else if (const auto failure = AppendRanFileList(platform.files, directory, paths)) {
+      AnnounceUnpooled(platform.console, directory, " cannot be read (" + *failure + ")");
+    }
   }
 
   std::vector<Source> sources;

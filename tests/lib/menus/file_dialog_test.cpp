@@ -1,8 +1,12 @@
 #include "menus/file_dialog.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "support/desk.h"
+#include "text/strings.h"
 
 namespace korvane {
 namespace {
@@ -112,6 +116,110 @@ TEST_F(FileDialog, PagesOverlapSoThatEveryFileIsReached) {
 
   desk.Press(End, Enter, End, Enter, Enter, Right, Enter);
   EXPECT_EQ(Select(), "176.RAN");
+}
+
+TEST_F(FileDialog, SaysWhenADirectoryCannotBeReadAndLeadsOutOfIt) {
+  namespace fs = std::filesystem;
+  desk.folder.Write("A.RAN", "");
+  fs::create_directory_symlink("loop", desk.folder.Path() / "loop");
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {"loop", "Cannot read this directory: Too many levels of symbolic links"},
+      {"not there", ""},
+      {"A.RAN", ""},
+  };
+  // A superuser reads the directory all the same.
+  if (geteuid() != 0) {
+    desk.folder.Write("locked/B.RAN", "");
+    fs::permissions(desk.folder.Path() / "locked", fs::perms::none);
+    cases.emplace_back("locked", "Cannot read this directory: Permission denied");
+  }
+  for (const auto& [directory, said] : cases) {
+    start.directory = directory;
+    desk.Press(End, Enter);
+    EXPECT_EQ(Select(), std::nullopt);
+    EXPECT_EQ(Row(2), said) << directory;
+    EXPECT_EQ(Row(4), "  ..                CH DRIVE            RETURN") << directory;
+
+    desk.Press(Enter, Enter);
+    EXPECT_EQ(Select(), "A.RAN") << directory;
+    EXPECT_EQ(Row(2), "") << directory;
+  }
+  if (geteuid() != 0) fs::permissions(desk.folder.Path() / "locked", fs::perms::owner_all);
+}
+
+/// The texts of the filled cells, row by row.
+std::vector<std::string> CellsOf(const Screen& screen) {
+  std::vector<std::string> cells;
+  for (int row = 4; row <= screen.Rows(); ++row) {
+    const std::string text = screen.RowText(row);
+    for (std::size_t column = 0; column < text.size(); column += 20) {
+      if (const std::string cell = Trim(text.substr(column, 20)); !cell.empty()) {
+        cells.push_back(cell);
+      }
+    }
+  }
+  return cells;
+}
+
+TEST(FileDialogPages, EveryEntryIsReachedAndTheLastContinueKeepsTheLastPage) {
+  struct Case {
+    int entries;
+    bool in_subfolder;
+    std::vector<std::pair<int, int>> pages;  ///< the first and the last entry that each shows
+  };
+  for (const Case& listing : {
+           Case{76, false, {{1, 76}}},
+           Case{77, false, {{1, 77}, {76, 77}}},
+           Case{78, false, {{1, 77}, {76, 78}}},
+           Case{100, false, {{1, 77}, {76, 100}}},
+           Case{151, false, {{1, 77}, {76, 151}, {151, 151}}},
+           Case{152, false, {{1, 77}, {76, 151}, {151, 152}}},
+           Case{153, false, {{1, 77}, {76, 151}, {151, 153}}},
+           Case{76, true, {{1, 76}}},
+           Case{77, true, {{1, 76}, {76, 77}}},
+           Case{78, true, {{1, 76}, {76, 78}}},
+           Case{151, true, {{1, 76}, {76, 151}, {151, 151}}},
+           Case{152, true, {{1, 76}, {76, 151}, {151, 152}}},
+           Case{153, true, {{1, 76}, {76, 151}, {151, 153}}},
+       }) {
+    const auto name = [](int entry) {
+      const std::string number = std::to_string(entry);
+      return std::string(3 - number.size(), '0') + number + ".RAN";
+    };
+    const std::string folder = listing.in_subfolder ? "D/" : "";
+    const bool continues = listing.entries > 76;
+    const auto page = [&](std::size_t index) {
+      const auto [first, last] = listing.pages[index];
+      std::vector<std::string> cells;
+      if (listing.in_subfolder || index > 0) cells.emplace_back("..");
+      for (int entry = first; entry <= last; ++entry) cells.push_back(name(entry));
+      cells.insert(cells.end(), {"CH DRIVE", "RETURN"});
+      if (continues) cells.emplace_back("CONTINUE");
+      return cells;
+    };
+    const std::string where =
+        std::to_string(listing.entries) + (listing.in_subfolder ? " in a subfolder" : "");
+
+    // CONTINUE is the last cell, and ".." the first.
+    const auto shown = [&](std::size_t continued, bool then_back) {
+      test::Desk desk;
+      for (int entry = 1; entry <= listing.entries; ++entry)
+        desk.folder.Write(folder + name(entry), "");
+      for (std::size_t times = 0; times < continued; ++times) desk.Press(End, Enter);
+      if (then_back) desk.Press(Home, Enter);
+      DialogStart start{.directory = "C:\\" + folder};
+      EXPECT_THROW(SelectDataFile(desk.platform, ExtensionGroup::StandardAms, "", start), Shutdown)
+          << where;
+      return CellsOf(desk.display.shown);
+    };
+    for (std::size_t continued = 0; continued < listing.pages.size(); ++continued) {
+      EXPECT_EQ(shown(continued, false), page(continued)) << where << ", page " << continued + 1;
+    }
+    if (!continues) continue;
+    // Once more on the last page shows it again, with the page before it one step back.
+    EXPECT_EQ(shown(listing.pages.size(), false), page(listing.pages.size() - 1)) << where;
+    EXPECT_EQ(shown(listing.pages.size(), true), page(listing.pages.size() - 2)) << where;
+  }
 }
 
 }  // namespace

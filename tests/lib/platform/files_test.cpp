@@ -88,7 +88,8 @@ TEST_F(FilesTest, DrivesAndHostPathsLeadToOneFile) {
     EXPECT_TRUE(files.AreSameFile(path, host)) << path;
   }
   EXPECT_FALSE(files.Exists("A:\\a b\\x,1.ran"));
-  EXPECT_THAT(files.List("A:\\"), IsEmpty());
+  EXPECT_THAT(files.List("A:\\").entries, IsEmpty());
+  EXPECT_EQ(files.List("A:\\").failure, std::nullopt);
   EXPECT_EQ(FailureOf([&] { files.Write("A:\\x", ""); }), "Cannot reach A:\\x: No such drive");
 }
 
@@ -117,9 +118,10 @@ TEST_F(FilesTest, AListingIsSortedInAnyCaseAndLeavesOutScratchFiles) {
     folder.Write(name, "1");
   files.WriteScratch("scratch.ran", "2");
   fs::create_symlink("nowhere", folder.Path() / "dangling.ran");
-  EXPECT_THAT(files.List("C:\\"), ElementsAre(FieldsAre("a", true), FieldsAre("B.RAN", false),
-                                              FieldsAre("b.ran", false), FieldsAre("C.RAN", false),
-                                              FieldsAre("SCRATCH.RAN", false)));
+  EXPECT_THAT(
+      files.List("C:\\").entries,
+      ElementsAre(FieldsAre("a", true), FieldsAre("B.RAN", false), FieldsAre("b.ran", false),
+                  FieldsAre("C.RAN", false), FieldsAre("SCRATCH.RAN", false)));
   EXPECT_EQ(folder.Read("SCRATCH.RAN"), "1");
   EXPECT_FALSE(files.IsScratch("SCRATCH.RAN"));
   EXPECT_TRUE(files.IsScratch("C:\\scratch.ran"));

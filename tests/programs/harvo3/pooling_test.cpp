@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "harvo3/tectonic_codes.h"
 #include "support/spelled_records.h"
@@ -305,6 +308,17 @@ TEST_F(PoolingByCodes, RefusesAListedFileThatHoldsNoAmsData) {
             "Cannot pool south\\PHOTO.RAN: It holds no AMS data: record 1 is not the header of");
   EXPECT_EQ(suite.Press(Key::Enter).Program(), "korvane3");
   EXPECT_FALSE(folder.Has("anilistt.sav"));
+}
+
+TEST_F(PoolingByCodes, SaysWhichDirectoryCannotBeRead) {
+  if (geteuid() == 0) GTEST_SKIP() << "a superuser reads every directory";
+  std::filesystem::permissions(folder.Path() / "south", std::filesystem::perms::none);
+  const Folder target;
+  StartWith("0\n0\n0\n0\n0\n").Answer(target.Path().native(), "ALL");
+  std::filesystem::permissions(folder.Path() / "south", std::filesystem::perms::owner_all);
+  EXPECT_THAT(suite.TakePauses().at(0).Text(),
+              HasSubstr("south cannot be read (Permission denied); nothing is pooled from it"));
+  EXPECT_EQ(target.Read("ALL.POO"), SpellPooledFile({{"1"}, {"2"}}));
 }
 
 TEST_F(PoolingByCodes, ReportsTheSelectionAndListsEveryFileThatItLookedAt) {

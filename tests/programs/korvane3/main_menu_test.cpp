@@ -113,6 +113,16 @@ TEST_F(MainMenu, PoolingCollectsFilesUntilReturn) {
   EXPECT_THAT(suite.folder.Lines("anilist.sav"), ElementsAre("132", "C:\\b.are", "C:\\A.RAN"));
 }
 
+TEST_F(MainMenu, PoolingKeepsItsFilesWhenContinuePassesTheLastPage) {
+  for (int file = 1; file <= 100; ++file)
+    suite.folder.Write("N" + std::to_string(file) + ".RAN", "");
+  suite.Start().Choose("Pooling Standard").Choose("A.RAN");
+  suite.Choose("CONTINUE").Choose("CONTINUE").Choose("N99.RAN");
+  EXPECT_EQ(suite.Row(1), "File to be Pooled ( 2 File(s) Already Pooled)");
+  EXPECT_THAT(suite.Choose("RETURN").Text(), HasSubstr("harvo3"));
+  EXPECT_THAT(suite.folder.Lines("anilist.sav"), ElementsAre("111", "C:\\A.RAN", "C:\\N99.RAN"));
+}
+
 TEST_F(MainMenu, TheSymbolEditorWritesItsTableToTheWorkingDirectory) {
   suite.Start().Choose("Auxiliary").Choose("Symbols");
   EXPECT_EQ(suite.Row(6), "( 4 )         B  Bedding");
