@@ -15,7 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::ThrowsMessage;
 
 TEST(Factors, EachIsWhatItsFormulaSays) {
   // The formulas as the user reads them, evaluated apart from this code for k = 7, 3, 2.

@@ -94,6 +94,7 @@ TEST(Numbers, ANumberBeyondSinglePrecisionIsToldFromText) {
 TEST(Numbers, AnExponentAtTheLimitsIsTooLargeOrZeroAsItsMagnitudeSays) {
   const std::string zeros(40, '0');
   const std::string digits = "1234567890123456789012345678901234567890";
+  const std::string both_sides = std::string(digits).append(".").append(digits);
   for (const std::string& text : std::vector<std::string>{
            "100e9223372036854775807",
            "-100e9223372036854775807",
@@ -105,7 +106,7 @@ TEST(Numbers, AnExponentAtTheLimitsIsTooLargeOrZeroAsItsMagnitudeSays) {
            "0.0001e99999999999999999999",
            "-." + zeros + "1e99999999999999999999",
            digits + "e9223372036854775807",
-           digits + "." + digits + "e9223372036854775807",
+           both_sides + "e9223372036854775807",
        }) {
     EXPECT_EQ(ParseNumber(text), std::nullopt) << text;
     EXPECT_EQ(NumberFlaw(text), "is too large") << text;
@@ -118,7 +119,7 @@ TEST(Numbers, AnExponentAtTheLimitsIsTooLargeOrZeroAsItsMagnitudeSays) {
            "1e-9223372036854775809",
            "1000e-99999999999999999999",
            digits + "e-9223372036854775808",
-           digits + "." + digits + "e-99999999999999999999",
+           both_sides + "e-99999999999999999999",
            "0." + zeros + "1e-9223372036854775800",
            "0e9223372036854775807",
            "-0.000e99999999999999999999",
