@@ -84,10 +84,23 @@ std::optional<FactorSelection> AskFactors(Console& console, int count) {
   return selection;
 }
 
-/// None when the user cancels.
-std::optional<FactorSelection> EditSelection(Console& console, const FactorSelection& current) {
+/// One row of the screen, below the questions: the quoted text is cut where it would not fit.
+std::string FlawNote(const FactorNumberFlaw& flaw) {
+  const std::string head =
+      "Record " + std::to_string(flaw.record) + " of " + std::string(kFactorSelectionFile) + ", \"";
+  const std::string tail = "\", " + flaw.why;
+  const int room = Screen::kColumns - 1 - Width(head) - Width(tail);
+  const std::string text = Trim(Visible(flaw.text));
+  return head + (Width(text) <= room ? text : FirstCharacters(text, room - 3) + "...") + tail;
+}
+
+/// None when the user cancels. The note says why there is no selection to keep.
+std::optional<FactorSelection> EditSelection(Console& console, const StoredFactors& stored) {
+  constexpr int kNoteRow = 24;
+  const FactorSelection current = stored.selection.value_or(FactorSelection{});
   for (;;) {
     ShowCatalogue(console, current);
+    if (stored.flaw) console.At(kNoteRow, 1).Write(FlawNote(*stored.flaw));
     const int count = console.At(22, 1).AskNumber<int>("Count of factors ");
     if (count == 0) return std::nullopt;
     if (auto selection = AskFactors(console, count)) return selection;
@@ -101,15 +114,15 @@ FactorSelection SelectAnisotropyFactors(Platform& platform, FactorDialog dialog)
   const Files& files = platform.files;
   const TextColours callers_colours = console.Clear().Colours();
   std::string contents = files.SnapshotOrEmpty(kFactorSelectionFile).bytes;
-  std::optional<FactorSelection> stored = DecodeFactorSelection(contents);
-  if (stored && dialog == FactorDialog::OnlyWhenMissing) return *stored;
+  StoredFactors stored = DecodeFactorSelection(contents);
+  if (stored.selection && dialog == FactorDialog::OnlyWhenMissing) return *stored.selection;
 
   for (;;) {
-    if (stored) {
-      ShowSelection(console, *stored);
+    if (stored.selection) {
+      ShowSelection(console, *stored.selection);
       if (!AskForChanges(console)) break;
     }
-    if (const auto edited = EditSelection(console, stored.value_or(FactorSelection{}))) {
+    if (const auto edited = EditSelection(console, stored)) {
       contents = EncodeFactorSelection(*edited, contents);
       files.Write(kFactorSelectionFile, contents);
       stored = DecodeFactorSelection(contents);
@@ -118,7 +131,7 @@ FactorSelection SelectAnisotropyFactors(Platform& platform, FactorDialog dialog)
   console.Line().Line("Factors saved");
   console.Pause(2s);
   console.SetColours(callers_colours).Clear();
-  return *stored;
+  return *stored.selection;
 }
 
 }  // namespace korvane

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "anisotropy/factors.h"
-#include "platform/failure.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -48,24 +47,23 @@ FactorValues ListAnisotropyFactors(const FactorSelection& selection,
   return values;
 }
 
-std::optional<FactorSelection> DecodeFactorSelection(std::string_view contents) {
+StoredFactors DecodeFactorSelection(std::string_view contents) {
   const auto record = [&](std::size_t i) { return contents.substr(i * kRecordSize, kRecordSize); };
-  if (contents.size() < kRecords * kRecordSize || record(kRecords - 1) != kSaveMarker) {
-    return std::nullopt;
-  }
+  if (contents.size() < kRecords * kRecordSize || record(kRecords - 1) != kSaveMarker) return {};
   FactorSelection selection;
   for (std::size_t i = 0; i < selection.slots.size(); ++i) {
-    // A blank record is no factor; text would be one that nobody chose.
-    const std::string_view number = record(kFirstNumberRecord + i);
-    const std::optional<int> whole = IsBlankField(number) ? 0 : ParseWholeNumber(number);
-    if (!whole) {
-      throw Failure("Cannot use PAFA.SAV: Its record " +
-                    std::to_string(kFirstNumberRecord + i + 1) + ", \"" + Trim(Visible(number)) +
-                    "\", is not the number of a factor");
+    const std::string_view text = record(kFirstNumberRecord + i);
+    const std::optional<double> number = ParseNumberField(text);
+    const std::optional<int> nearest = number ? RoundToInteger(*number) : std::nullopt;
+    if (!nearest) {
+      const int record_number = static_cast<int>(kFirstNumberRecord + i + 1);
+      return {{},
+              FactorNumberFlaw{record_number, std::string(text),
+                               number ? "is too large" : NumberFlaw(text)}};
     }
-    selection.slots[i] = {*whole, std::string(record(kFirstNameRecord + i))};
+    selection.slots[i] = {*nearest, std::string(record(kFirstNameRecord + i))};
   }
-  return selection;
+  return {selection, {}};
 }
 
 std::string EncodeFactorSelection(const FactorSelection& selection, std::string_view old_contents) {

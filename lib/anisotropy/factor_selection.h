@@ -42,9 +42,24 @@ FactorValues ComputeAnisotropyFactors(const FactorSelection& selection,
 FactorValues ListAnisotropyFactors(const FactorSelection& selection,
                                    const Vector3& principal_values);
 
-/// The selection in the contents of a selection file; none when they are not one. A factor
-/// number that is not a whole number is refused, naming its record.
-std::optional<FactorSelection> DecodeFactorSelection(std::string_view contents);
+/// A record of a selection file that should hold a factor number and holds no number.
+struct FactorNumberFlaw {
+  int record = 0;    ///< counted from 1
+  std::string text;  ///< as it stands in the file
+  std::string why;   ///< in words that follow the record's name, as NumberFlaw has them
+};
+
+/// What the contents of a selection file hold: a selection, or none. A file that the dialog has
+/// not finished holds none and says nothing; one whose factor number is no number says why.
+struct StoredFactors {
+  std::optional<FactorSelection> selection;
+  std::optional<FactorNumberFlaw> flaw;
+};
+
+/// Each factor number is the whole number nearest to the number in its record, a tie rounded
+/// away from zero as the file's own pattern rounds it, so " 8.6" is 9 and " 9.5" is 10. A blank
+/// record is an empty slot.
+StoredFactors DecodeFactorSelection(std::string_view contents);
 
 /// The first seven records mean nothing to the suite and are kept from the `old_contents`.
 std::string EncodeFactorSelection(const FactorSelection& selection,

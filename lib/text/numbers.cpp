@@ -63,21 +63,26 @@ std::string_view WithoutBlanks(std::string_view text) {
   return text.substr(0, text.find_last_not_of(kBlanks) + 1);
 }
 
-/// The power of ten of the first digit that is not 0, roughly, of a number with no sign.
-long long DecimalOrder(std::string_view number) {
+/// Whether a number with no sign, one that a double cannot hold, is below 1 (an underflow) rather
+/// than too large. Its order is the exponent plus the place of its first digit that is not 0. An
+/// exponent may lie at the limits of a long long or beyond them, so the sum is never formed.
+bool IsBelowOne(std::string_view number) {
   const std::size_t exponent_mark = std::min(number.find_first_of("eE"), number.size());
   const std::string_view digits = number.substr(0, exponent_mark);
   const std::size_t point = std::min(digits.find('.'), digits.size());
   const std::size_t first = digits.find_first_of("123456789");
-  if (first == std::string_view::npos) return 0;
-  long long exponent = 0;
+  if (first == std::string_view::npos) return false;
+  // The place lies within the length of the text, so it and its negation fit.
+  const auto place =
+      static_cast<long long>(point) - static_cast<long long>(first) - (first < point ? 1 : 0);
   std::string_view written = number.substr(std::min(exponent_mark + 1, number.size()));
   if (written.starts_with('+')) written.remove_prefix(1);
+  long long exponent = 0;
   const auto [end, error] =
       std::from_chars(written.data(), written.data() + written.size(), exponent);
-  if (error == std::errc::result_out_of_range) return written.starts_with('-') ? -1 : 1;
-  const auto place = static_cast<long long>(point) - static_cast<long long>(first);
-  return exponent + (first < point ? place - 1 : place);
+  // Beyond the limits only the exponent's sign counts.
+  if (error == std::errc::result_out_of_range) return written.starts_with('-');
+  return exponent < -place;
 }
 
 std::optional<Scanned> ScanNumber(std::string_view padded) {
@@ -91,7 +96,7 @@ std::optional<Scanned> ScanNumber(std::string_view padded) {
   if (error != std::errc() && error != std::errc::result_out_of_range) return std::nullopt;
   // A magnitude too small for a double is as much 0 as one too small for a float.
   const bool underflow = error == std::errc::result_out_of_range &&
-                         DecimalOrder(text.substr(start, stop - text.data() - start)) < 0;
+                         IsBelowOne(text.substr(start, stop - text.data() - start));
   if (underflow) magnitude = 0;
   const bool fits = (error == std::errc() || underflow) && FitsSinglePrecision(magnitude);
   return Scanned{fits ? (negative ? -magnitude : magnitude) : 0, stop == end, fits};

@@ -26,7 +26,10 @@ std::size_t IndexOfColumn(int column, std::size_t column_count) {
 
 double NumberIn(const std::string& value) {
   const std::optional<double> number = ParseNumber(value);
-  if (!number) throw Failure("This column takes a number");
+  if (!number) {
+    throw Failure(IsBeyondSinglePrecision(value) ? "The value is too large"
+                                                 : "This column takes a number");
+  }
   return *number;
 }
 

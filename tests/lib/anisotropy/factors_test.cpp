@@ -15,7 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::ThrowsMessage;
 
 TEST(Factors, EachIsWhatItsFormulaSays) {
   // The formulas as the user reads them, evaluated apart from this code for k = 7, 3, 2.
@@ -92,24 +91,52 @@ TEST(FactorDialog, LoadsSilentlyOrShowsTheCatalogueWithTheChosenFactorsBright) {
   EXPECT_EQ(screen.CellAt({4, 30}).colours, kGreyOnBlack);
 }
 
-// A factor number that is not one would list another factor, or none, under the chosen name.
-TEST(FactorDialog, RefusesAFileWhoseFactorNumberIsNotOne) {
+// A factor number is read as the nearest whole one; a record that holds no number leaves the
+// file without a selection, and says so below the questions of the editing screen.
+TEST(FactorDialog, ReadsTheNearestFactorNumberAndEditsAFileWhereThereIsNone) {
+  using namespace std::string_literals;
   const std::string example = test::Example("PAFA.SAV");
-  for (const auto& [number, shown] : std::vector<std::pair<std::string, std::string>>{
-           {"    12x5", "12x5"},
-           {"     abc", "abc"},
-           {"     4.5", "4.5"},
-           {std::string("   4\0   ", 8), "4<NUL>"},
+  const auto with_record_8 = [&](const std::string& number) {
+    return std::string(example).replace(56, 8, number);
+  };
+  for (const auto& [number, nearest] : std::vector<std::pair<std::string, int>>{
+           {"     8.6", 9},
+           {"     9.5", 10},
+           {"    9.49", 9},
+           {"  13.499", 13},
+           {" 1.25e+1", 13},
+           {"     +4 ", 4},
+           {"    -0.4", 0},
+           {"        ", 0},
        }) {
     test::Desk desk;
-    desk.folder.Write("PAFA.SAV", std::string(example).replace(56, 8, number));
-    EXPECT_THAT([&] { SelectAnisotropyFactors(desk.platform); },
-                ThrowsMessage<Failure>(HasSubstr("Cannot use PAFA.SAV: Its record 8, \"" + shown +
-                                                 "\", is not the number of a factor")));
+    desk.folder.Write("PAFA.SAV", with_record_8(number));
+    EXPECT_EQ(SelectAnisotropyFactors(desk.platform).slots[0].number, nearest) << number;
+  }
+  for (const auto& [number, note] : std::vector<std::pair<std::string, std::string>>{
+           {"      1x", "Record 8 of PAFA.SAV, \"1x\", is not a number"},
+           {"    12x5", "Record 8 of PAFA.SAV, \"12x5\", is not a number"},
+           {"   4\0   "s, "Record 8 of PAFA.SAV, \"4<NUL>\", is not a number"},
+           {std::string(8, '\0'),
+            "Record 8 of PAFA.SAV, \"<NUL><NUL><NUL><NUL><NUL><NUL><NUL>...\", is not a number"},
+           {std::string(8, '\x1A'),
+            "Record 8 of PAFA.SAV, \"<0x1A><0x1A><0x1A><0x1A><0x1A><0x1A...\", is not a number"},
+           {"    1e39", "Record 8 of PAFA.SAV, \"1e39\", is too large"},
+           {"   3e9  ", "Record 8 of PAFA.SAV, \"3e9\", is too large"},
+       }) {
+    test::Desk desk;
+    desk.folder.Write("PAFA.SAV", with_record_8(number));
+    EXPECT_THROW(SelectAnisotropyFactors(desk.platform), Shutdown) << note;
+    const Screen& screen = desk.display.shown;
+    EXPECT_EQ(screen.RowText(22), "Count of factors ?") << note;
+    EXPECT_EQ(screen.RowText(24), note);
   }
   test::Desk desk;
-  desk.folder.Write("PAFA.SAV", std::string(example).replace(56, 8, "        "));
-  EXPECT_EQ(SelectAnisotropyFactors(desk.platform).Count(), 0) << "a blank record is no factor";
+  desk.folder.Write("PAFA.SAV", with_record_8("      1x"));
+  desk.Type("2\n0,back\n1\n4,P\nn");
+  EXPECT_EQ(SelectAnisotropyFactors(desk.platform).Count(), 1);
+  EXPECT_EQ(desk.display.beeps, 1);
+  EXPECT_EQ(desk.folder.Read("PAFA.SAV").substr(56, 16), "       4       0");
 }
 
 TEST(Engineering, WorkedResults) {

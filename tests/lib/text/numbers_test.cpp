@@ -89,6 +89,45 @@ TEST(Numbers, ANumberBeyondSinglePrecisionIsToldFromText) {
   }
 }
 
+// The magnitude is the exponent plus the place of the first digit, a sum that must not overflow
+// where the exponent lies at the limits of 64 bits or beyond them.
+TEST(Numbers, AnExponentAtTheLimitsIsTooLargeOrZeroAsItsMagnitudeSays) {
+  const std::string zeros(40, '0');
+  const std::string digits = "1234567890123456789012345678901234567890";
+  const std::string both_sides = std::string(digits).append(".").append(digits);
+  for (const std::string& text : std::vector<std::string>{
+           "100e9223372036854775807",
+           "-100e9223372036854775807",
+           "+1e+9223372036854775807",
+           "1e9223372036854775806",
+           "1e9223372036854775808",
+           "0.01e9223372036854775807",
+           "0." + zeros + "1e9223372036854775807",
+           "0.0001e99999999999999999999",
+           "-." + zeros + "1e99999999999999999999",
+           digits + "e9223372036854775807",
+           both_sides + "e9223372036854775807",
+       }) {
+    EXPECT_EQ(ParseNumber(text), std::nullopt) << text;
+    EXPECT_EQ(NumberFlaw(text), "is too large") << text;
+  }
+  for (const std::string& text : std::vector<std::string>{
+           "0.01e-9223372036854775808",
+           "-0.01e-9223372036854775808",
+           "100e-9223372036854775808",
+           "1e-9223372036854775807",
+           "1e-9223372036854775809",
+           "1000e-99999999999999999999",
+           digits + "e-9223372036854775808",
+           both_sides + "e-99999999999999999999",
+           "0." + zeros + "1e-9223372036854775800",
+           "0e9223372036854775807",
+           "-0.000e99999999999999999999",
+       }) {
+    EXPECT_EQ(ParseNumber(text), 0) << text;
+  }
+}
+
 TEST(Numbers, AFieldIsANumberOrBlankAndNothingElse) {
   using namespace std::string_literals;
   const std::vector<std::pair<std::string, std::optional<double>>> cases = {
