@@ -55,28 +55,41 @@ bool HoldsSpecimen(std::string_view record) {
          IsWrittenText(record.substr(kSecondCode, 2));
 }
 
+/// The first of the records from 2 to `last` that holds no specimen.
+std::optional<std::size_t> FirstWithoutSpecimen(std::string_view bytes, std::size_t last) {
+  for (std::size_t number = 2; number <= last; ++number) {
+    if (!HoldsSpecimen(bytes.substr((number - 1) * kDataRecordSize, kDataRecordSize))) {
+      return number;
+    }
+  }
+  return std::nullopt;
+}
+
 /// Why the bytes cannot be those of an AMS file. A damaged count alone, records beyond it, or a
-/// piece of a record at the end are no reason: every AMS writer leaves them at times.
+/// piece of a record at the end are no reason: every AMS writer leaves them at times. Nor is a
+/// byte in the header that no one types, when the specimens show what the file holds.
 std::optional<std::string> WhyNoAmsData(std::string_view bytes) {
   if (!bytes.empty() && bytes.find('\0') == std::string_view::npos) {
     return "It holds text, not AMS data";
   }
   const std::size_t records = bytes.size() / kDataRecordSize;
   if (records == 0) return std::nullopt;
-  if (!HoldsLocality(bytes.substr(0, kDataRecordSize))) {
-    return "It holds no AMS data: record 1 is not the header of an AMS file";
-  }
   ByteReader reader(bytes);
   const std::int16_t count = reader.Read<std::int16_t>();
-  if (count >= 2 && static_cast<std::size_t>(count) <= records + 1) return std::nullopt;
-  for (std::size_t number = 2; number <= records; ++number) {
-    if (!HoldsSpecimen(bytes.substr((number - 1) * kDataRecordSize, kDataRecordSize))) {
-      return "It holds no AMS data: its count " + std::to_string(count) + " does not fit its " +
-             std::to_string(records) + " records, and record " + std::to_string(number) +
-             " holds no specimen";
-    }
+  const bool count_fits = count >= 2 && static_cast<std::size_t>(count) <= records + 1;
+  const bool has_locality = HoldsLocality(bytes.substr(0, kDataRecordSize));
+  if (has_locality && count_fits) return std::nullopt;
+  // Otherwise the records that the count gives, or all of them, must be specimens.
+  const std::size_t last = count_fits ? static_cast<std::size_t>(count) - 1 : records;
+  const std::optional<std::size_t> stray = FirstWithoutSpecimen(bytes, last);
+  if (has_locality) {
+    if (!stray) return std::nullopt;
+    return "It holds no AMS data: its count " + std::to_string(count) + " does not fit its " +
+           std::to_string(records) + " records, and record " + std::to_string(*stray) +
+           " holds no specimen";
   }
-  return std::nullopt;
+  if (last >= 2 && !stray) return std::nullopt;
+  return "It holds no AMS data: record 1 is not the header of an AMS file";
 }
 
 }  // namespace

@@ -102,8 +102,10 @@ std::string EncodeAmsFile(const StandardAmsFile& file);
 /// Decodes a file that can hold AMS data, and throws Failure, starting with `refusal` and the path,
 /// for one that cannot: the suite knows its extension as that of another kind of file, or its
 /// contents are none that an AMS writer makes. Such contents are text without the zero bytes of
-/// small counts and angles, a header whose text fields hold control characters, or a count that
-/// its records cannot explain together with a record whose name or codes hold them.
+/// small counts and angles, a count that its records cannot explain together with a record whose
+/// name or codes hold control characters, or a header whose text fields hold them unless there
+/// are records that should be specimens and all of them are: such a byte is then a flaw of one
+/// field, for the viewer to show and mend.
 StandardAmsFile AmsFileIn(const FileSnapshot& file, std::string_view refusal = "Cannot use");
 
 /// For reading only: a change starts from a FileSnapshot.

@@ -30,8 +30,8 @@ std::string RecordOf(std::string_view line) {
 std::optional<std::string> FlawOf(std::string_view line, std::size_t width_of_fields) {
   if (line.find('\t') != std::string_view::npos) return "holds a tab";
   if (line.find('\r') != std::string_view::npos) return "holds a stray carriage return";
-  // A zero byte or another control character is typed by no one; copied into the header of an AMS
-  // file, it would make that file unreadable.
+  // A zero byte or another control character is typed by no one, and would be copied from here
+  // into the header of an AMS file.
   if (const auto control = std::ranges::find_if(line, IsControl); control != line.end()) {
     const std::string_view before =
         line.substr(0, static_cast<std::size_t>(control - line.begin()));

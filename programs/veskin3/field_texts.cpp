@@ -10,8 +10,7 @@ namespace korvane::veskin3 {
 
 std::string Legible(std::string_view field) {
   std::string text(field);
-  std::ranges::replace_if(
-      text, [](unsigned char byte) { return byte < ' '; }, ' ');
+  std::ranges::replace_if(text, IsControl, ' ');
   return AlignLeft(text, static_cast<int>(field.size()));
 }
 

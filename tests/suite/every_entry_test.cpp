@@ -157,15 +157,33 @@ std::vector<Road> AuxiliaryRoads() {
   };
 }
 
+/// A tab in the locality and a zero byte inside p2 of every AMS example: bytes that no one types,
+/// which leave the files AMS data all the same.
+void FlawHeaders(const Folder& folder) {
+  using namespace std::string_literals;
+  for (const char* name : {"DYKE.RAN", "GRANITE.RAN", "GRANITE.ARE", "SANDST.RAN", "SLATE.RAN"}) {
+    folder.Write(name, folder.Read(name).replace(6, 1, "\t").replace(51, 3, " \0 "s));
+  }
+}
+
+void Walk(const Road& road, void (*prepare)(const Folder&)) {
+  Suite suite;
+  suite.folder.CopyExamples();
+  prepare(suite.folder);
+  suite.Start().Choose(road.entry);
+  for (const Step& step : road.steps) step(suite);
+  ASSERT_THAT(suite.Text(), testing::StartsWith("KORVANE (ver. 3.1)"));
+  EXPECT_EQ(suite.Choose("Program Termination").ExitStatus(), 0);
+}
+
 class EveryEntry : public testing::TestWithParam<Road> {};
 
 TEST_P(EveryEntry, ReachesItsResultAndComesBack) {
-  Suite suite;
-  suite.folder.CopyExamples();
-  suite.Start().Choose(GetParam().entry);
-  for (const Step& step : GetParam().steps) step(suite);
-  ASSERT_THAT(suite.Text(), testing::StartsWith("KORVANE (ver. 3.1)"));
-  EXPECT_EQ(suite.Choose("Program Termination").ExitStatus(), 0);
+  Walk(GetParam(), [](const Folder&) {});
+}
+
+TEST_P(EveryEntry, ReachesItsResultThoughAHeaderHoldsBytesThatNoOneTypes) {
+  Walk(GetParam(), FlawHeaders);
 }
 
 INSTANTIATE_TEST_SUITE_P(Analysis, EveryEntry, testing::ValuesIn(AnalysisRoads()));

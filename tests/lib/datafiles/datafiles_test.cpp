@@ -163,6 +163,7 @@ TEST(AmsFile, ATargetOfAnotherKindOrOfTextIsRefusedAndANewOneMayHaveAnyName) {
 
 TEST(AmsFile, ContentsThatNoWriterMakesAreRefusedAndWhatWritersLeaveIsKept) {
   using test::CountingOnly;
+  using test::kQuarry;
   using test::SpellAmsFile;
   const std::string two = SpellAmsFile({{"A1"}, {"A2"}});
   const std::string unwritten = SpellAmsFile({{"A1"}}, std::string(58, '\0'));
@@ -170,6 +171,11 @@ TEST(AmsFile, ContentsThatNoWriterMakesAreRefusedAndWhatWritersLeaveIsKept) {
       SpellAmsFile({{"Tr\xC4\x9B"
                      "b\xC3\xAD\xC4\x8D"}});
   const std::string stray_code = SpellAmsFile({{"A1", {"\x01\x7F"}}});
+  // A byte that no one types in a header field: the specimens still show what the file is.
+  const std::string tab_in_name =
+      SpellAmsFile({{"D1"}, {"D2"}}, std::string(kQuarry).replace(0, 10, "DYKE\tNORTH"));
+  const std::string nul_in_parameter =
+      SpellAmsFile({{"D1"}}, std::string(kQuarry).replace(49, 3, " \0 "s));
   for (const auto& [name, bytes] : {
            std::pair{"written", two},
            {"count 0", CountingOnly(-2, two)},
@@ -180,6 +186,10 @@ TEST(AmsFile, ContentsThatNoWriterMakesAreRefusedAndWhatWritersLeaveIsKept) {
            {"letters with accents", CountingOnly(-2, accented)},
            {"a damaged code under a true count", stray_code},
            {"pooled", test::SpellPooledFile({{"A1"}})},
+           {"a tab in the locality", tab_in_name},
+           {"a zero byte inside p2", nul_in_parameter},
+           {"a tab in the locality, no count", CountingOnly(-2, tab_in_name)},
+           {"a tab in the locality, a count beyond", CountingOnly(9, tab_in_name)},
        }) {
     EXPECT_EQ(AmsFileIn({"S.RAN", bytes}), DecodeAmsFile(bytes)) << name;
   }
@@ -198,6 +208,10 @@ TEST(AmsFile, ContentsThatNoWriterMakesAreRefusedAndWhatWritersLeaveIsKept) {
             "It holds no AMS data: its count 20046 does not fit its 2 records, and record 2 holds "
             "no"},
            {notes + "\r\n", "It holds text, not AMS data"},
+           {tab_in_name.substr(0, 64),
+            "It holds no AMS data: record 1 is not the header of an AMS file"},
+           {tab_in_name.substr(0, 64) + nul_in_text.substr(64),
+            "It holds no AMS data: record 1 is not the header of an AMS file"},
        }) {
     const std::string& contents = bytes;
     EXPECT_THAT(

@@ -343,6 +343,21 @@ TEST(LocalityCopy, TakesEveryFieldWholeAndNothingElse) {
   EXPECT_EQ(suite.folder.Read("SITE.ARE"), CountingOnly(1, SpellAmsFile(specimens, kQuarry, ' ')));
 }
 
+TEST(LocalityCopy, MendsAHeaderThatHeldBytesThatNoOneTypes) {
+  using namespace std::string_literals;
+  const std::vector<SpelledSpecimen> specimens = {{"A1", {"SS"}}};
+  const std::string flawed = std::string(kQuarry).replace(4, 1, "\t").replace(49, 3, " \0 "s);
+  for (const auto& [operation, done] :
+       {std::pair{kTransform, "Transformation completed"}, {kCopyLocality, "Copying Completed"}}) {
+    Suite suite;
+    suite.folder.Write("SITE.RAN", SpellAmsFile(specimens, flawed));
+    suite.folder.Write("SITE.GED", OneRecordGeology(kPlainLine));
+    EXPECT_THAT(FinalRows(suite, operation), testing::Contains(done)) << operation;
+    EXPECT_EQ(suite.folder.Read("SITE.RAN").substr(0, 64), SpellAmsFile(specimens).substr(0, 64))
+        << operation;
+  }
+}
+
 TEST(Editor, RefusesToTurnCopyOrViewAFileThatHoldsNoAmsData) {
   constexpr int kView = 1;
   for (const int operation : {kTransform, kCopyLocality, kView}) {

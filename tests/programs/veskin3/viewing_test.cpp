@@ -134,6 +134,34 @@ TEST(AmsViewer, CorrectsEveryColumnAtOnce) {
               "Pit             123.45649.125 SLATDEV FLYSNE  6  0  6  -90")));
 }
 
+TEST(AmsViewer, OpensAHeaderWithAByteThatNoOneTypesShowsItAsABlankAndMendsItsField) {
+  struct Case {
+    std::size_t offset;
+    std::string flawed;
+    std::string_view shown;
+    const char* correction;
+  };
+  const std::string mended = std::string(kQuarry).replace(0, 16, "DYKE NORTH      ");
+  for (const auto& [offset, flawed, shown, correction] : {
+           Case{0, "DYKE\tNORTH", "DYKE NORTH", "1,1,DYKE NORTH"},
+           Case{49, {' ', '\0', ' '}, "   ", "1,9,0"},
+           Case{42, "W\x7F", "W ", "1,7,W"},
+       }) {
+    const std::vector<SpelledSpecimen> specimens = {kComplete, {"D2"}};
+    const std::string flawed_locality = std::string(mended).replace(offset, flawed.size(), flawed);
+    Suite suite;
+    suite.folder.Write("DYKE.RAN", SpellAmsFile(specimens, flawed_locality));
+    suite.StartOn("veskin3", "DYKE.RAN", kView);
+    EXPECT_EQ(suite.Row(3),
+              TrimRight(" 1    " + std::string(mended).replace(offset, shown.size(), shown)))
+        << offset;
+    EXPECT_THAT(suite.Row(8), StartsWith(" 3   D2 "));
+    suite.Press(Insert).Answer(correction);
+    EXPECT_EQ(suite.Row(3), TrimRight(" 1    " + mended)) << offset;
+    EXPECT_EQ(suite.folder.Read("DYKE.RAN"), SpellAmsFile(specimens, mended)) << offset;
+  }
+}
+
 TEST(AmsViewer, DeletesASpecimenAndKeepsTheRecordsBeyondTheCountBehindTheOthers) {
   Suite suite;
   suite.folder.Write("SITE.RAN", CountingOnly(3, SpellAmsFile({{"A"}, {"B"}, {"C"}, {"X11"}})));
