@@ -222,9 +222,12 @@ TEST(AmsFile, DefectiveRecords) {
 
 TEST(Handoff, IsReadByLinesAndTellsTheKindInAnyCase) {
   const test::Desk desk;
-  for (const std::string end : {"\n", "\r\n", "\r"}) {
-    desk.folder.Write("anifile.sav",
-                      "C:\\Alps, 1998\\" + end + "site, north.v2.poo" + end + " 12 " + end);
+  for (const std::string_view end : {"\n", "\r\n", "\r"}) {
+    std::string lines;
+    for (const char* line : {"C:\\Alps, 1998\\", "site, north.v2.poo", " 12 "}) {
+      lines.append(line).append(end);
+    }
+    desk.folder.Write("anifile.sav", lines);
     const SelectedFileHandoff handoff = ReadFileHandoff(desk.platform.files);
     EXPECT_EQ(handoff.Path(), "C:\\Alps, 1998\\site, north.v2.poo");
     EXPECT_EQ(handoff.BaseName(), "site, north.v2");
