@@ -13,16 +13,18 @@ namespace korvane::morvin6 {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
-constexpr std::string_view kLineEnds = "\r\n";
-constexpr std::string_view kBlanksAndLineEnds = " \t\r\n";
-constexpr std::string_view kNumberEnds = ", \t\r\n";
+constexpr char kLineEnd = '\n';
+constexpr std::string_view kBlanksAndLineEnds = " \t\n";
+constexpr std::string_view kNumberEnds = ", \t\n";
 constexpr char kEndOfFileMark = 26;
 
 /// Items separated by commas or line ends; numbers also by blanks.
 class Items {
  public:
-  Items(std::string_view path, std::string_view text) : path_(path), text_(text) {
-    while (text_.ends_with(kEndOfFileMark)) text_.remove_suffix(1);
+  /// Whatever ends the lines of the file, a line feed ends them here.
+  Items(std::string_view path, std::string_view text) : path_(path) {
+    while (text.ends_with(kEndOfFileMark)) text.remove_suffix(1);
+    for (const std::string& line : SplitLines(text)) text_.append(line) += kLineEnd;
   }
 
   bool AtEnd() {
@@ -33,7 +35,7 @@ class Items {
   std::string Text() {
     // A line end directly after a comma closes an empty item.
     Skip(after_comma_ ? kBlanks : kBlanksAndLineEnds);
-    return Trim(TakeUpTo(",\r\n"));
+    return Trim(TakeUpTo(",\n"));
   }
 
   float Number() {
@@ -54,16 +56,9 @@ class Items {
     return numbers;
   }
 
-  /// Of the item taken last. A line may end in CR LF, LF or CR alone.
+  /// Of the item taken last.
   std::ptrdiff_t Line() const {
-    const std::string_view before = text_.substr(0, next_);
-    std::ptrdiff_t line = 1;
-    for (std::size_t i = 0; i < before.size(); ++i) {
-      const bool ends_line =
-          before[i] == '\n' || (before[i] == '\r' && text_.substr(i + 1, 1) != "\n");
-      if (ends_line) ++line;
-    }
-    return line;
+    return 1 + std::ranges::count(std::string_view(text_).substr(0, next_), kLineEnd);
   }
 
   [[noreturn]] void Fail(const std::string& cause) const {
@@ -71,9 +66,7 @@ class Items {
   }
 
  private:
-  bool AtLineEnd() const {
-    return next_ == text_.size() || kLineEnds.find(text_[next_]) != std::string_view::npos;
-  }
+  bool AtLineEnd() const { return next_ == text_.size() || text_[next_] == kLineEnd; }
 
   void Skip(std::string_view characters) {
     next_ = std::min(text_.find_first_not_of(characters, next_), text_.size());
@@ -82,15 +75,15 @@ class Items {
   std::string_view TakeUpTo(std::string_view separators) {
     const std::size_t start = next_;
     next_ = std::min(text_.find_first_of(separators, start), text_.size());
-    const std::string_view item = text_.substr(start, next_ - start);
+    const std::string_view item = std::string_view(text_).substr(start, next_ - start);
     Skip(kBlanks);
-    after_comma_ = text_.substr(next_).starts_with(',');
+    after_comma_ = next_ < text_.size() && text_[next_] == ',';
     if (after_comma_) ++next_;
     return item;
   }
 
   std::string_view path_;
-  std::string_view text_;
+  std::string text_;
   std::size_t next_ = 0;
   bool after_comma_ = false;
 };

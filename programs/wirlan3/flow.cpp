@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "menus/paged_window.h"
 #include "menus/two_column_menu.h"
+#include "text/strings.h"
 
 namespace korvane::wirlan3 {
 namespace {
 
-/// The manual is a file of records, each a line of 80 characters and CR LF.
+/// The manual is a file of records, each a line of 80 characters; the supplied one ends them in
+/// CR LF, and an edited one may end them otherwise.
 constexpr std::string_view kManualFile = "aniinfo.sav";
-constexpr std::size_t kLineWidth = 80;
-constexpr std::size_t kRecordSize = kLineWidth + 2;
+constexpr int kLineWidth = 80;
 constexpr int kFirstShownRecord = 2;
 constexpr int kTerminationSlot = 40;
 
@@ -72,13 +76,13 @@ int ChooseSlot(Console& console) {
                        Colour::LightGrey);
 }
 
-void ShowPages(Console& console, std::string_view manual, int first_record) {
-  PagedWindow window(kFirstShownRecord, static_cast<int>(manual.size() / kRecordSize),
+void ShowPages(Console& console, std::span<const std::string> manual, int first_record) {
+  PagedWindow window(kFirstShownRecord, static_cast<int>(manual.size()),
                      {.top_lines = 21, .end_lines = 22, .page_step = 20});
   window.Show(first_record, first_record + 20);
   const auto draw = [&] {
     for (int record = window.First(); record <= window.Last(); ++record) {
-      console.Line(manual.substr((record - 1) * kRecordSize, kLineWidth));
+      console.Line(FirstCharacters(manual[record - 1], kLineWidth));
     }
     console.At(23, 1).Write(kUpDownArrows).Write(", PgUp, PgDwn, ESC (Return)");
   };
@@ -92,7 +96,7 @@ void ShowPages(Console& console, std::string_view manual, int first_record) {
 }  // namespace
 
 void RunManualViewer(Platform& platform) {
-  const std::string manual = platform.files.ReadSupplied(kManualFile);
+  const std::vector<std::string> manual = SplitLines(platform.files.ReadSupplied(kManualFile));
   for (;;) {
     const int slot = ChooseSlot(platform.console);
     if (slot == kTerminationSlot) return;

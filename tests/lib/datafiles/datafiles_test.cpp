@@ -236,13 +236,28 @@ TEST(AmsFile, DefectiveRecords) {
 
 TEST(Handoff, IsReadByLinesAndTellsTheKindInAnyCase) {
   const test::Desk desk;
-  desk.folder.Write("anifile.sav", "C:\\Alps, 1998\\\nsite, north.v2.poo\n 12 \n");
-  const SelectedFileHandoff handoff = ReadFileHandoff(desk.platform.files);
-  EXPECT_EQ(handoff.Path(), "C:\\Alps, 1998\\site, north.v2.poo");
-  EXPECT_EQ(handoff.BaseName(), "site, north.v2");
-  EXPECT_EQ(handoff.operation, 12);
-  EXPECT_EQ(handoff.Kind().kind, "AMS");
-  EXPECT_EQ(handoff.Kind().unit_factor, 1e-6);
+  for (const std::string_view end : {"\n", "\r\n", "\r"}) {
+    std::string lines;
+    for (const char* line : {"C:\\Alps, 1998\\", "site, north.v2.poo", " 12 "}) {
+      lines.append(line).append(end);
+    }
+    desk.folder.Write("anifile.sav", lines);
+    const SelectedFileHandoff handoff = ReadFileHandoff(desk.platform.files);
+    EXPECT_EQ(handoff.Path(), "C:\\Alps, 1998\\site, north.v2.poo");
+    EXPECT_EQ(handoff.BaseName(), "site, north.v2");
+    EXPECT_EQ(handoff.operation, 12);
+    EXPECT_EQ(handoff.Kind().kind, "AMS");
+    EXPECT_EQ(handoff.Kind().unit_factor, 1e-6);
+  }
+}
+
+TEST(Handoff, APoolingListWithLinesEndedByACrAloneHoldsEachPath) {
+  const test::Desk desk;
+  desk.folder.Write("anilist.sav", "132\rC:\\DATA\\A.RAN\rb.ran\r");
+  const PoolingList list = ReadPoolingList(desk.platform.files);
+  EXPECT_EQ(list.fabric, PoolingList::Fabric::ChosenByCodes);
+  EXPECT_EQ(list.specimens, PoolingList::Specimens::Individual);
+  EXPECT_THAT(list.paths, ElementsAre("C:\\DATA\\A.RAN", "b.ran"));
 }
 
 TEST(TensorConstruction, GivesTheRatiosAndAxesAskedForAlsoFromAxesThatAreSkew) {

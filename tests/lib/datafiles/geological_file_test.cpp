@@ -40,6 +40,7 @@ TEST(GeologicalFile, WhatAnEditorDoesToBlanksAndLineEndsChangesNoRecord) {
   const std::string exact = header + "  \r\n" + first + "  \r\n" + second + "\r\n";
   const std::string trimmed = header + "\r\n" + first + "\r\n" + second + "\r\n";
   const std::string mixed = header + "\n" + first + "      \r\n" + second + "\n";
+  const std::string old_editor = header + "\r" + first + "\r" + second + "\r";
   for (const std::string& edited : {
            exact,
            exact.substr(0, exact.size() - 2),
@@ -47,6 +48,7 @@ TEST(GeologicalFile, WhatAnEditorDoesToBlanksAndLineEndsChangesNoRecord) {
            exact + "\r\n \t\n\x1A",
            trimmed,
            mixed,
+           old_editor,
        }) {
     EXPECT_EQ(EncodeGeologicalFile(DecodeGeologicalFile(edited)), exact) << edited;
   }
@@ -65,7 +67,8 @@ TEST(GeologicalFile, ALineWhoseColumnsWouldHaveToBeGuessedIsRefusedByItsNumber) 
            Case{"Q1", "Q1a", "Line 2 has text beyond column 60"},
            Case{"Old", "Öld", "Line 1 is too long"},
            Case{"Q2", "\r\nQ2", "Line 3 is empty"},
-           Case{"10  \r\n", "10\r\r\n", "Line 2 holds a stray"},
+           // A CR alone ends a line, so that the CR LF after it ends an empty one.
+           Case{"10  \r\n", "10\r\r\n", "Line 3 is empty"},
            Case{"Old", std::string_view("O\0d", 3),
                 "Line 1 holds the control character <NUL> in column 6"},
            Case{"Q2", "Q\x01", "Line 3 holds the control character <0x01> in column 2"},

@@ -43,10 +43,13 @@ TEST(Strings, AMessageShowsEveryByteOfWhatItQuotes) {
   for (const auto& [text, shown] : cases) EXPECT_EQ(Visible(text), shown);
 }
 
-TEST(Strings, LinesAreReadWithEitherEndingAndWrittenWithBoth) {
-  for (const char* text : {"a\r\n\r\nb\r\n", "a\n\nb", "a\n\r\nb\r\n\x1A"}) {
+TEST(Strings, LinesAreReadWithAnyOfTheThreeEndingsAndWrittenWithCrLf) {
+  // Old editors end a line with a CR alone; a file may mix the three.
+  for (const char* text :
+       {"a\r\n\r\nb\r\n", "a\n\nb", "a\n\r\nb\r\n\x1A", "a\r\rb\r", "a\r\r\nb", "a\n\rb\x1A"}) {
     EXPECT_THAT(SplitLines(text), ElementsAre("a", "", "b"));
   }
+  EXPECT_THAT(SplitLines("\r"), ElementsAre(""));
   EXPECT_THAT(SplitLines(""), IsEmpty());
   EXPECT_EQ(JoinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
 }

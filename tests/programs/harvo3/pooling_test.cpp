@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include <algorithm>
+
 #include "harvo3/tectonic_codes.h"
 #include "support/spelled_records.h"
 #include "support/suite.h"
@@ -299,6 +301,24 @@ TEST_F(PoolingByCodes, TakesTheFilesThatMeetEveryCondition) {
     const Folder target;
     StartWith(selection).Answer(target.Path().native(), "ALL");
     EXPECT_EQ(target.Read("ALL.POO"), SpellPooledFile(pooled)) << selection;
+  }
+}
+
+TEST_F(PoolingByCodes, ReadsListSelectionAndScaleWithLinesEndedByACrAlone) {
+  const std::string scale = folder.Read("anistrat.sav");
+  for (const std::string_view ended_by_cr : {"anistrat.sav", "anipool.sav", "anilist.sav", "all"}) {
+    const auto write = [&](std::string_view name, std::string text) {
+      if (ended_by_cr == name || ended_by_cr == "all") std::ranges::replace(text, '\n', '\r');
+      folder.Write(name, text);
+    };
+    write("anistrat.sav", scale);
+    write("anipool.sav", "DEV\nCARB\n0\n0\n0\n");
+    write("anilist.sav", "2\nC:\\north\\\nsouth\n");
+    const Folder target;
+    suite.Start("harvo3").Answer(target.Path().native(), "ALL");
+    ASSERT_TRUE(target.Has("ALL.POO")) << ended_by_cr;
+    EXPECT_EQ(target.Read("ALL.POO"), SpellPooledFile({{"1"}, {"2"}})) << ended_by_cr;
+    EXPECT_THAT(target.Lines("ALL.AMP"), Contains("Stratigraphy: DEV  CARB")) << ended_by_cr;
   }
 }
 

@@ -239,6 +239,12 @@ TEST_F(FlowTest, OptionsNeedASystemAndAreRememberedEvenAfterEsc) {
   EXPECT_FALSE(suite.folder.Has("SITE.AS1"));
 }
 
+TEST_F(FlowTest, OptionsOnLinesEndedByACrAloneAreReadAndRememberedWithCrLf) {
+  suite.folder.Write("anitelvo.sav", "N\rY\rN\rY\r");
+  EXPECT_EQ(StartOn(Site(6)).Press(Key::Escape).Program(), "korvane3");
+  EXPECT_EQ(suite.folder.Read("anitelvo.sav"), "N\r\nY\r\nN\r\nY\r\n");
+}
+
 TEST_F(FlowTest, FailuresNameTheirFileAndLeadBackToTheMainMenu) {
   EXPECT_THAT(StartOn(Site(6), 4).Text(), HasSubstr("anifile.sav"));
   suite.folder.Write("anitelvo.sav", "Y\r\nY\r\n");

@@ -37,28 +37,33 @@ TEST(Manual, EveryEntryOpensOnTheHeadingOfItsChapter) {
   EXPECT_EQ(suite.Choose("INFO Termination").Program(), "korvane3");
 }
 
-TEST(Manual, PagesStayInsideTheFile) {
-  test::Suite suite;
+TEST(Manual, PagesStayInsideTheFileWhateverEndsItsLines) {
   std::vector<std::string> records;
   for (int record = 1; record <= 460; ++record) {
     records.push_back(AlignLeft(std::to_string(record), 79) + "|");
   }
-  suite.folder.Write("aniinfo.sav", JoinLines(records));
-  const auto shows = [&](int first, int last, int beeps) {
-    std::vector<std::string> rows(records.begin() + first - 1, records.begin() + last);
-    rows.resize(22);
-    rows.emplace_back("↑, ↓, PgUp, PgDwn, ESC (Return)");
-    EXPECT_EQ(suite.Rows(), rows);
-    EXPECT_EQ(suite.TakeBeeps(), beeps);
-  };
-  suite.Start("wirlan3").Choose("Dravost").Press(PageDown, Up);
-  shows(104, 124, 0);
-  suite.Press(Home);
-  shows(2, 20, 0);
-  suite.Press(PageUp);
-  shows(2, 22, 1);
-  suite.Press(Escape).Choose("Auxiliary");
-  shows(439, 460, 1);
+  for (const std::string_view line_end : {"\r\n", "\r"}) {
+    SCOPED_TRACE(Visible(line_end));
+    test::Suite suite;
+    std::string manual;
+    for (const std::string& record : records) manual.append(record).append(line_end);
+    suite.folder.Write("aniinfo.sav", manual);
+    const auto shows = [&](int first, int last, int beeps) {
+      std::vector<std::string> rows(records.begin() + first - 1, records.begin() + last);
+      rows.resize(22);
+      rows.emplace_back("↑, ↓, PgUp, PgDwn, ESC (Return)");
+      EXPECT_EQ(suite.Rows(), rows);
+      EXPECT_EQ(suite.TakeBeeps(), beeps);
+    };
+    suite.Start("wirlan3").Choose("Dravost").Press(PageDown, Up);
+    shows(104, 124, 0);
+    suite.Press(Home);
+    shows(2, 20, 0);
+    suite.Press(PageUp);
+    shows(2, 22, 1);
+    suite.Press(Escape).Choose("Auxiliary");
+    shows(439, 460, 1);
+  }
 }
 
 }  // namespace
