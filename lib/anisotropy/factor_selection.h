@@ -42,7 +42,8 @@ FactorValues ComputeAnisotropyFactors(const FactorSelection& selection,
 FactorValues ListAnisotropyFactors(const FactorSelection& selection,
                                    const Vector3& principal_values);
 
-/// A record of a selection file that should hold a factor number and holds no number.
+/// A record of a selection file that should hold a factor number and holds no number, or one too
+/// large to be a factor number.
 struct FactorNumberFlaw {
   int record = 0;    ///< counted from 1
   std::string text;  ///< as it stands in the file
@@ -50,7 +51,7 @@ struct FactorNumberFlaw {
 };
 
 /// What the contents of a selection file hold: a selection, or none. A file that the dialog has
-/// not finished holds none and says nothing; one whose factor number is no number says why.
+/// not finished holds none and says nothing; one with a flawed factor number says why.
 struct StoredFactors {
   std::optional<FactorSelection> selection;
   std::optional<FactorNumberFlaw> flaw;

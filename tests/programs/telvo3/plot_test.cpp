@@ -217,7 +217,7 @@ TEST_F(PlotTest, InBlackAndWhiteEachMeanIsFramedByARingOfItsOwnShapeOrByItsRegio
   EXPECT_GT(framed_by_region, 0);
 }
 
-TEST(PrintTest, ShowsEveryRegionOfTheColourPlotAsALineBetweenDarkPixels) {
+TEST_F(PlotTest, InBlackAndWhiteEveryRegionOfTheColourPlotIsALineBetweenDarkPixels) {
   struct Case {
     std::string file;
     std::vector<std::string> codes;  ///< the answers to the questions for codes
@@ -232,19 +232,16 @@ TEST(PrintTest, ShowsEveryRegionOfTheColourPlotAsALineBetweenDarkPixels) {
   const auto is_region_colour = [&](Colour colour) {
     return std::ranges::find(kAxisColours, colour) != kAxisColours.end();
   };
+  suite.folder.CopyExamples();
   int measured = 0;
   for (const auto& [file, codes, tectonic] : cases) {
     for (const int method : {1, 2, 3}) {
       SCOPED_TRACE(testing::Message() << file << ", method " << method);
-      test::Suite suite;
-      suite.folder.CopyExamples();
       suite.StartOn("telvo3", file, method);
       for (const std::string& code : codes) suite.Answer(code);
       if (tectonic) {
-        for (const auto& [line, answer] : {std::pair(1, "N"), {3, "Y"}}) {
-          while (suite.Row(line + 3).find("->") == std::string::npos) suite.Press(Key::Down);
-          suite.Type(answer);
-        }
+        SetOption(1, "N");
+        SetOption(3, "Y");
       }
       const Screen in_colour = suite.Press(Key::Insert).Shown();
       const Screen& print = suite.Press(Key::Enter).Shown();
