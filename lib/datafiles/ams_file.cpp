@@ -1,7 +1,9 @@
 #include "datafiles/ams_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include "datafiles/data_kind.h"
@@ -55,41 +57,64 @@ bool HoldsSpecimen(std::string_view record) {
          IsWrittenText(record.substr(kSecondCode, 2));
 }
 
-/// The first of the records from 2 to `last` that holds no specimen.
-std::optional<std::size_t> FirstWithoutSpecimen(std::string_view bytes, std::size_t last) {
+constexpr std::string_view kNoHeader =
+    "It holds no AMS data: record 1 is not the header of an AMS file";
+
+/// Whether a record holds a specimen as a person types it, as the bytes of a picture or an archive
+/// do not by chance, whatever its size or colour: a name, names and codes in whole characters, and
+/// angles of a few turns at most. Where the bytes of a picture of one colour pass for a name, some
+/// angle is two of them, and two bytes whose second is a character of text, or a part of one,
+/// read more than 2800 from 0.
+bool ShowsTypedSpecimen(std::string_view record) {
+  constexpr int kFarthestAngle = 4 * 360;
+  ByteReader reader(record);
+  const AmsSpecimenRecord specimen = DecodeSpecimen(reader);
+  const auto is_text = [](std::string_view field) { return IsWrittenText(field) && IsUtf8(field); };
+  const auto is_near = [](std::int16_t angle) { return std::abs(angle) <= kFarthestAngle; };
+  return is_text(specimen.name) && !Trim(specimen.name).empty() &&
+         std::ranges::all_of(specimen.fabric, [&](const FabricSet& set) {
+           return is_text(std::string{set.code.foliation, set.code.lineation}) &&
+                  std::ranges::all_of(std::array{set.dip_azimuth, set.dip, set.trend, set.plunge},
+                                      is_near);
+         });
+}
+
+/// The first of the records from 2 to `last` that fails `holds`.
+std::optional<std::size_t> FirstWithout(bool (*holds)(std::string_view), std::string_view bytes,
+                                        std::size_t last) {
   for (std::size_t number = 2; number <= last; ++number) {
-    if (!HoldsSpecimen(bytes.substr((number - 1) * kDataRecordSize, kDataRecordSize))) {
-      return number;
-    }
+    if (!holds(bytes.substr((number - 1) * kDataRecordSize, kDataRecordSize))) return number;
   }
   return std::nullopt;
 }
 
 /// Why the bytes cannot be those of an AMS file. A damaged count alone, records beyond it, or a
 /// piece of a record at the end are no reason: every AMS writer leaves them at times. Nor is a
-/// byte in the header that no one types, when the specimens show what the file holds.
+/// byte in the header that no one types, in front of specimens as a person types them.
 std::optional<std::string> WhyNoAmsData(std::string_view bytes) {
-  if (!bytes.empty() && bytes.find('\0') == std::string_view::npos) {
-    return "It holds text, not AMS data";
-  }
+  if (bytes.empty()) return std::nullopt;
+  if (bytes.find('\0') == std::string_view::npos) return "It holds text, not AMS data";
+  // A header cut off within its record is judged by what is left of it.
+  std::string header(bytes.substr(0, kDataRecordSize));
+  header.resize(kDataRecordSize, '\0');
+  const bool has_locality = HoldsLocality(header);
   const std::size_t records = bytes.size() / kDataRecordSize;
-  if (records == 0) return std::nullopt;
+  if (records == 0) return has_locality ? std::nullopt : std::optional<std::string>(kNoHeader);
   ByteReader reader(bytes);
   const std::int16_t count = reader.Read<std::int16_t>();
   const bool count_fits = count >= 2 && static_cast<std::size_t>(count) <= records + 1;
-  const bool has_locality = HoldsLocality(bytes.substr(0, kDataRecordSize));
-  if (has_locality && count_fits) return std::nullopt;
-  // Otherwise the records that the count gives, or all of them, must be specimens.
-  const std::size_t last = count_fits ? static_cast<std::size_t>(count) - 1 : records;
-  const std::optional<std::size_t> stray = FirstWithoutSpecimen(bytes, last);
   if (has_locality) {
+    if (count_fits) return std::nullopt;
+    const std::optional<std::size_t> stray = FirstWithout(HoldsSpecimen, bytes, records);
     if (!stray) return std::nullopt;
     return "It holds no AMS data: its count " + std::to_string(count) + " does not fit its " +
            std::to_string(records) + " records, and record " + std::to_string(*stray) +
            " holds no specimen";
   }
-  if (last >= 2 && !stray) return std::nullopt;
-  return "It holds no AMS data: record 1 is not the header of an AMS file";
+  // The specimens that the count takes in, or, where it takes in none, all records.
+  const std::size_t last = count_fits && count > 2 ? static_cast<std::size_t>(count) - 1 : records;
+  if (last >= 2 && !FirstWithout(ShowsTypedSpecimen, bytes, last)) return std::nullopt;
+  return std::string(kNoHeader);
 }
 
 }  // namespace

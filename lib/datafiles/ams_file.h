@@ -103,9 +103,11 @@ std::string EncodeAmsFile(const StandardAmsFile& file);
 /// for one that cannot: the suite knows its extension as that of another kind of file, or its
 /// contents are none that an AMS writer makes. Such contents are text without the zero bytes of
 /// small counts and angles, a count that its records cannot explain together with a record whose
-/// name or codes hold control characters, or a header whose text fields hold them unless there
-/// are records that should be specimens and all of them are: such a byte is then a flaw of one
-/// field, for the viewer to show and mend.
+/// name or codes hold control characters, or a header whose text fields hold them, also where the
+/// file is shorter than its header. Only in front of specimens as a person types them is such a
+/// header a flaw of its fields, for the viewer to show and mend: every one that the count takes
+/// in, or every record where it takes in none, has a name, whole characters in its name and codes,
+/// and angles of a few turns at most, which no picture or archive has by chance.
 StandardAmsFile AmsFileIn(const FileSnapshot& file, std::string_view refusal = "Cannot use");
 
 /// For reading only: a change starts from a FileSnapshot.

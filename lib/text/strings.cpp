@@ -70,6 +70,15 @@ std::string EncodeUtf8(std::u32string_view text) {
   return bytes;
 }
 
+bool IsUtf8(std::string_view text) {
+  while (!text.empty()) {
+    const auto [code, length] = DecodeFirst(text);
+    if (code >= kStrayByte && code <= kStrayByte + 0xFF) return false;
+    text.remove_prefix(length);
+  }
+  return true;
+}
+
 int Width(std::string_view text) {
   int width = 0;
   for (; !text.empty(); ++width) text.remove_prefix(DecodeFirst(text).length);

@@ -11,6 +11,8 @@ namespace korvane {
 /// A stray byte b becomes the code 0xDC00 + b, which EncodeUtf8 turns back into that byte.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
+/// Whether every byte belongs to a character: no stray byte among them.
+bool IsUtf8(std::string_view text);
 
 /// The number of columns that a text takes: one for each character.
 int Width(std::string_view text);

@@ -97,11 +97,15 @@ class RecordViewer {
   }
 
   /// The user names a record by its number on the screen, which may be another's in a file that was
-  /// changed elsewhere. Such a change is refused, and the file is shown as it is now.
+  /// changed elsewhere. Such a change is refused, and the file is shown as it is now. So is one
+  /// after which the suite would no longer read the file: behind a damaged header, the specimens
+  /// are what shows it to be data.
   void Change(const auto& make_changed_file) {
     try {
       const File changed = make_changed_file();
-      files_.Replace(stored_, encode_(changed));
+      const std::string bytes = encode_(changed);
+      decode_({stored_.path, bytes});
+      files_.Replace(stored_, bytes);
       message_ = changed.CountSetNote().value_or("");
     } catch (const Failure& failure) {
       console_.Beep();

@@ -49,6 +49,28 @@ std::string SpellPictureStart() {
   return bytes;
 }
 
+std::string SpellBitmap(int width, int height, std::string_view pixel) {
+  const auto word = [](std::size_t number) {
+    return Word(static_cast<int>(number & 0xFFFF)) + Word(static_cast<int>(number >> 16 & 0xFFFF));
+  };
+  std::string palette;
+  if (pixel.size() == 1) {
+    for (int grey = 0; grey < 256; ++grey)
+      palette += std::string(3, static_cast<char>(grey)) + '\0';
+  }
+  std::string row;
+  for (int x = 0; x < width; ++x) row += pixel;
+  row.resize((row.size() + 3) / 4 * 4, '\0');
+  std::string pixels;
+  for (int y = 0; y < height; ++y) pixels += row;
+  const std::size_t start = 54 + palette.size();
+  const auto bits = static_cast<int>(8 * pixel.size());
+  return "BM" + word(start + pixels.size()) + word(0) + word(start) + word(40) +
+         word(static_cast<std::size_t>(width)) + word(static_cast<std::size_t>(height)) + Word(1) +
+         Word(bits) + word(0) + word(pixels.size()) + word(2835) + word(2835) +
+         word(palette.empty() ? 0 : 256) + word(0) + palette + pixels;
+}
+
 std::string SpellUtf16(std::string_view text, bool little_endian) {
   std::string bytes = little_endian ? "\xFF\xFE" : "\xFE\xFF";
   for (const char letter : text) {

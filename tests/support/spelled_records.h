@@ -40,6 +40,9 @@ std::string CountingOnly(int specimens, std::string bytes);
 
 /// Files of other kinds, as their first bytes stand.
 std::string SpellPictureStart();
+/// An uncompressed picture of one colour: `pixel` holds its 1 (an index into a palette of greys),
+/// 2, 3 or 4 bytes, and every row is padded to whole words.
+std::string SpellBitmap(int width, int height, std::string_view pixel);
 std::string SpellUtf16(std::string_view text, bool little_endian = true);
 
 /// Checks the tensor in a record of an AMS file within rounding, and gives the bytes with exactly

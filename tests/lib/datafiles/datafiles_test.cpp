@@ -223,6 +223,47 @@ TEST(AmsFile, ContentsThatNoWriterMakesAreRefusedAndWhatWritersLeaveIsKept) {
   }
 }
 
+// Behind a header that no AMS writer makes, only specimens as a person types them make a file
+// AMS data: a picture of one colour repeats a few bytes in every record, and a small one leaves no
+// whole record at all.
+TEST(AmsFile, APictureOfAnySizeOrColourIsNoAmsDataAndAFlawedHeaderNeedsTypedSpecimens) {
+  using test::SpellBitmap;
+  const std::string tab_in_name =
+      test::SpellAmsFile({{"D1"}, {"D2"}}, std::string(test::kQuarry).replace(0, 4, "D\tKE"));
+  for (const auto& [name, bytes] : {
+           std::pair{"black", SpellBitmap(64, 64, "\0\0\0"s)},
+           {"white", SpellBitmap(64, 64, "\xFF\xFF\xFF")},
+           {"grey as text", SpellBitmap(64, 64, "```")},
+           {"letters", SpellBitmap(100, 30, "ABC")},
+           {"a character beyond ASCII", SpellBitmap(64, 64, "\xE2\x82\xAC")},
+           {"rows as long as a record", SpellBitmap(21, 200, "xyz")},
+           {"16 bits", SpellBitmap(64, 64,
+                                   "\xFF"
+                                   "A")},
+           {"32 bits", SpellBitmap(64, 64, "abc\xFF")},
+           {"a palette", SpellBitmap(64, 64, "A")},
+           {"large enough to be counted", SpellBitmap(700, 700, "\xFF\xFF\xFF")},
+           {"shorter than a record", SpellBitmap(1, 1, "\x10\x20\x30")},
+           {"a header alone", tab_in_name.substr(0, 64)},
+           {"a record of zero bytes", tab_in_name.substr(0, 128) + std::string(64, '\0')},
+           {"a name never typed", std::string(tab_in_name).replace(64, 2, "  ")},
+       }) {
+    EXPECT_THAT(
+        [&] {
+          AmsFileIn({"PHOTO.RAN", bytes});
+        },
+        testing::ThrowsMessage<Failure>(
+            testing::HasSubstr("It holds no AMS data: record 1 is not the header of an AMS file")))
+        << name;
+  }
+  // What the viewer writes when it sets a count of 0 right: every record lies beyond it.
+  const std::string mended_count = test::CountingOnly(0, tab_in_name);
+  const std::string cut_header = test::SpellAmsFile({}).substr(0, 40);
+  for (const std::string& bytes : {mended_count, cut_header}) {
+    EXPECT_EQ(AmsFileIn({"S.RAN", bytes}), DecodeAmsFile(bytes));
+  }
+}
+
 TEST(AmsFile, DefectiveRecords) {
   EXPECT_FALSE((AmsSpecimenRecord{"", 0, 1, {-1, 1, 1}}).IsDefective());
   for (const AmsSpecimenRecord& record :

@@ -162,6 +162,36 @@ TEST(AmsViewer, OpensAHeaderWithAByteThatNoOneTypesShowsItAsABlankAndMendsItsFie
   }
 }
 
+// Behind a header with a byte that no one types, the specimens are what makes a file AMS data.
+TEST(AmsViewer, LeavesNoFileBehindAFlawedHeaderThatTheSuiteWouldNoLongerRead) {
+  const std::string flawed = std::string(kQuarry).replace(0, 4, "D\tKE");
+  Suite suite;
+  const auto message = [&] { return TrimRight(suite.Row(24) + " " + suite.Row(25)); };
+  // Setting the count of 0 right leaves every specimen beyond it, where the file still shows them.
+  suite.folder.Write("DYKE.RAN", CountingOnly(-2, SpellAmsFile({{"D1"}, {"D2"}}, flawed)));
+  suite.StartOn("veskin3", "DYKE.RAN", kView).Press(Insert).Answer("2,1,X1");
+  EXPECT_EQ(message(),
+            "The count \"0\" in record 1 was set to 2: it counts no specimen, and 2 "
+            "records lie beyond it");
+  EXPECT_THAT(suite.Row(7), StartsWith(" 2   X1 "));
+  EXPECT_EQ(suite.folder.Read("DYKE.RAN"), CountingOnly(0, SpellAmsFile({{"X1"}, {"D2"}}, flawed)));
+
+  // A name taken away, an angle that no one types, or the last specimen deleted would leave the
+  // header on its own.
+  const std::string one = SpellAmsFile({{"D1"}}, flawed);
+  suite.folder.Write("DYKE.RAN", one);
+  suite.StartOn("veskin3", "DYKE.RAN", kView);
+  for (const auto& [key, answer] :
+       {std::pair{Insert, "2,1,"}, {Insert, "2,11,9000"}, {Delete, "2"}}) {
+    suite.Press(key).Answer(answer);
+    EXPECT_EQ(message(),
+              "Cannot use C:\\DYKE.RAN: It holds no AMS data: record 1 is not the header of an "
+              "AMS file; nothing was changed")
+        << answer;
+    EXPECT_EQ(suite.folder.Read("DYKE.RAN"), one) << answer;
+  }
+}
+
 TEST(AmsViewer, DeletesASpecimenAndKeepsTheRecordsBeyondTheCountBehindTheOthers) {
   Suite suite;
   suite.folder.Write("SITE.RAN", CountingOnly(3, SpellAmsFile({{"A"}, {"B"}, {"C"}, {"X11"}})));
