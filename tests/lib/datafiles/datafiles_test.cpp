@@ -248,9 +248,10 @@ TEST(AmsFile, APictureOfAnySizeOrColourIsNoAmsDataAndAFlawedHeaderNeedsTypedSpec
            {"a record of zero bytes", tab_in_name.substr(0, 128) + std::string(64, '\0')},
            {"a name never typed", std::string(tab_in_name).replace(64, 2, "  ")},
        }) {
+    const std::string& contents = bytes;
     EXPECT_THAT(
         [&] {
-          AmsFileIn({"PHOTO.RAN", bytes});
+          AmsFileIn({"PHOTO.RAN", contents});
         },
         testing::ThrowsMessage<Failure>(
             testing::HasSubstr("It holds no AMS data: record 1 is not the header of an AMS file")))
