@@ -207,12 +207,22 @@ std::vector<std::string> SplitLines(std::string_view text) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   if (text.ends_with('\x1A')) text.remove_suffix(1);
+  // Lines end in LF unless none does. The CRs in front of an LF belong to its line end, since a
+  // file converted twice holds CR CR LF; any other CR is a byte of its line, for the reader to
+  // judge as it judges any stray byte.
+  const bool has_line_feeds = text.find('\n') != std::string_view::npos;
+  const char line_end = has_line_feeds ? '\n' : '\r';
   std::vector<std::string> lines;
   while (!text.empty()) {
-    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
-    lines.emplace_back(text.substr(0, end));
-    text.remove_prefix(end);
-    text.remove_prefix(text.starts_with("\r\n") ? 2 : std::min<std::size_t>(text.size(), 1));
+    const std::size_t end = text.find(line_end);
+    std::string_view line = text.substr(0, end);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(line);
+      break;
+    }
+    if (has_line_feeds) line = line.substr(0, line.find_last_not_of('\r') + 1);
+    lines.emplace_back(line);
+    text.remove_prefix(end + 1);
   }
   return lines;
 }

@@ -64,9 +64,10 @@ std::vector<std::string> WholeWordLines(std::string_view text, int columns);
 /// "3 records lie".
 std::string Counted(std::size_t count, std::string_view one, std::string_view more);
 
-/// The lines of a text file, each ended by CR LF, LF or a CR alone, as editors old and new end
-/// them; a file may mix them. The last line needs none. A byte-order mark before the first and an
-/// end-of-file mark (character 26) after the last are dropped.
+/// The lines of a text file, each ended by CR LF or LF, mixed as they may be, or in a file without
+/// any LF by a CR alone, as old editors end them. CRs directly before an LF, however many, are part
+/// of its line end; any other CR stays in its line. The last line needs no end. A byte-order mark
+/// before the first line and an end-of-file mark (character 26) after the last are dropped.
 std::vector<std::string> SplitLines(std::string_view text);
 
 /// The contents of a text file: every line ends in CR LF.

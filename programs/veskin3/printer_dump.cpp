@@ -1,5 +1,7 @@
 #include "veskin3/printer_dump.h"
 
+#include <algorithm>
+
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "veskin3/field_texts.h"
@@ -66,7 +68,10 @@ TextReport TextDump(std::span<const std::string> lines) {
     if (next >= kLinesKeptOnFirstPage && next < lines.size() && lines[next].starts_with('*')) {
       report.FormFeed();
     }
-    out.Line(lines[i]);
+    // A CR amid a line would send the print head back; it is printed as the viewer shows it.
+    std::string line = lines[i];
+    std::ranges::replace(line, '\r', '?');
+    out.Line(line);
   }
   return report;
 }

@@ -278,7 +278,7 @@ TEST(AmsFile, DefectiveRecords) {
 
 TEST(Handoff, IsReadByLinesAndTellsTheKindInAnyCase) {
   const test::Desk desk;
-  for (const std::string_view end : {"\n", "\r\n", "\r"}) {
+  for (const std::string_view end : {"\n", "\r\n", "\r", "\r\r\r\n"}) {
     std::string lines;
     for (const char* line : {"C:\\Alps, 1998\\", "site, north.v2.poo", " 12 "}) {
       lines.append(line).append(end);

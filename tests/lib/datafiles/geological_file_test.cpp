@@ -41,6 +41,7 @@ TEST(GeologicalFile, WhatAnEditorDoesToBlanksAndLineEndsChangesNoRecord) {
   const std::string trimmed = header + "\r\n" + first + "\r\n" + second + "\r\n";
   const std::string mixed = header + "\n" + first + "      \r\n" + second + "\n";
   const std::string old_editor = header + "\r" + first + "\r" + second + "\r";
+  const std::string converted_twice = header + "\r\r\n" + first + "\r\r\n" + second + "\r\r\n";
   for (const std::string& edited : {
            exact,
            exact.substr(0, exact.size() - 2),
@@ -49,6 +50,7 @@ TEST(GeologicalFile, WhatAnEditorDoesToBlanksAndLineEndsChangesNoRecord) {
            trimmed,
            mixed,
            old_editor,
+           converted_twice,
        }) {
     EXPECT_EQ(EncodeGeologicalFile(DecodeGeologicalFile(edited)), exact) << edited;
   }
@@ -67,8 +69,9 @@ TEST(GeologicalFile, ALineWhoseColumnsWouldHaveToBeGuessedIsRefusedByItsNumber) 
            Case{"Q1", "Q1a", "Line 2 has text beyond column 60"},
            Case{"Old", "Öld", "Line 1 is too long"},
            Case{"Q2", "\r\nQ2", "Line 3 is empty"},
-           // A CR alone ends a line, so that the CR LF after it ends an empty one.
-           Case{"10  \r\n", "10\r\r\n", "Line 3 is empty"},
+           // Where lines end in LF, a CR alone is a stray byte of its line.
+           Case{"   2BA", " \r 2BA", "Line 2 holds the control character <0x0D> in column 18"},
+           Case{"\r\nQ2", "\n\rQ2", "Line 3 holds the control character <0x0D> in column 1"},
            Case{"Old", std::string_view("O\0d", 3),
                 "Line 1 holds the control character <NUL> in column 6"},
            Case{"Q2", "Q\x01", "Line 3 holds the control character <0x01> in column 2"},

@@ -44,12 +44,24 @@ TEST(Strings, AMessageShowsEveryByteOfWhatItQuotes) {
 }
 
 TEST(Strings, LinesAreReadWithAnyOfTheThreeEndingsAndWrittenWithCrLf) {
-  // Old editors end a line with a CR alone; a file may mix the three.
-  for (const char* text :
-       {"a\r\n\r\nb\r\n", "a\n\nb", "a\n\r\nb\r\n\x1A", "a\r\rb\r", "a\r\r\nb", "a\n\rb\x1A"}) {
-    EXPECT_THAT(SplitLines(text), ElementsAre("a", "", "b"));
-  }
-  EXPECT_THAT(SplitLines("\r"), ElementsAre(""));
+  using Lines = std::vector<std::string>;
+  const std::vector<std::pair<std::string, Lines>> cases = {
+      {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+      {"a\n\nb", {"a", "", "b"}},
+      {"a\n\r\nb\r\n\x1A", {"a", "", "b"}},
+      // Old editors end a line with a CR alone.
+      {"a\r\rb\r", {"a", "", "b"}},
+      {"\r", {""}},
+      // A file converted twice, or three times.
+      {"a\r\r\nb\r\r\n", {"a", "b"}},
+      {"a\r\r\r\n\r\r\r\nb\r\r\r\n\x1A", {"a", "", "b"}},
+      // Where lines end in LF, a CR anywhere else is a byte of its line.
+      {"a\rb\r\nc\r\n", {"a\rb", "c"}},
+      {"a\rb\nc\n", {"a\rb", "c"}},
+      {"a\n\rb\n\rc", {"a", "\rb", "\rc"}},
+      {"a\r\nb\r", {"a", "b\r"}},
+  };
+  for (const auto& [text, lines] : cases) EXPECT_EQ(SplitLines(text), lines) << Visible(text);
   EXPECT_THAT(SplitLines(""), IsEmpty());
   EXPECT_EQ(JoinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
 }

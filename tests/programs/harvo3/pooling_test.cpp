@@ -322,6 +322,23 @@ TEST_F(PoolingByCodes, ReadsListSelectionAndScaleWithLinesEndedByACrAlone) {
   }
 }
 
+TEST(PoolingTheExamples, SelectsTheRockTypeWhateverEndsTheLinesOfTheSelection) {
+  for (const std::string_view line_end : {"\r\n", "\n", "\r", "\r\r\n", "\r\r\r\n"}) {
+    SCOPED_TRACE(Visible(line_end));
+    Suite suite;
+    suite.folder.CopyExamples();
+    std::string selection;
+    for (const char* line : {"0", "0", "0", "1", "SAND", "0"}) selection.append(line) += line_end;
+    suite.folder.Write("anipool.sav", selection);
+    suite.folder.Write("anilist.sav", "2\r\nC:\\\r\n");
+    const Folder target;
+    suite.Start("harvo3").Answer(target.Path().native(), "SAND");
+    ASSERT_TRUE(target.Has("SAND.POO"));
+    EXPECT_EQ(target.Read("SAND.POO").substr(64), Example("SANDST.RAN").substr(64));
+    EXPECT_THAT(target.Lines("SAND.AMP"), Contains("Rock Type: SAND"));
+  }
+}
+
 TEST_F(PoolingByCodes, RefusesAListedFileThatHoldsNoAmsData) {
   folder.Write("south/PHOTO.RAN", SpellPictureStart());
   EXPECT_EQ(StartWith("0\n0\n0\n0\n0\n").Row(2),

@@ -109,7 +109,7 @@ TEST(RawCurve, IsRefusedWhenAnythingWouldBeLost) {
            {"TIME\n0,2,0,0,0,NO\n0 20 1 0\n", "too short"},
            // The line is named whichever way lines end.
            {"TIME\r0,0,0,0,0,NO\r0 20 1 0\r17 30 1 0\r12x5 40 1 0\r", "Line 5 does not hold"},
-           {"TIME\r\n0,0,0,0,0,NO\r\n0 20 1 0\r\r\n12x5 40 1 0\r\n", "Line 5 does not hold"},
+           {"TIME\r\n0,0,0,0,0,NO\r\n0 20 1 0\r\r\n12x5 40 1 0\r\n", "Line 4 does not hold"},
            {std::string("TIME\n0,0,0,0,0,NO\n0 20 1 0\n17 \0 1 0\n", 36), "Line 4 does not hold"},
        }) {
     EXPECT_THAT([&text = raw] { Converted(text); }, ThrowsMessage<Failure>(HasSubstr(cause)));

@@ -292,6 +292,12 @@ TEST(Transformation, UnusableDataAreReportedAndNothingChanges) {
                            "  \0"
                            "2"sv),
                 "Line 2 holds the control character <NUL> in column 19"},
+           // A CR amid a line of a file whose lines end in CR LF is a stray byte, no line end.
+           Case{kTransform, with_field(16, " 2\r3"),
+                "C:\\SITE.GED: Line 2 holds the control character <0x0D> in column 19"},
+           Case{kCopyLocality,
+                OneRecordGeology(kPlainLine, std::string(kQuarry).replace(3, 1, "\r")),
+                "C:\\SITE.GED: Line 1 holds the control character <0x0D> in column 8"},
            Case{kTransform, with_field(56, "9E99"),
                 "9E99 in line 2, column 57 of the geological file is too"},
            Case{kTransform, OneRecordGeology(kPlainLine, LocalityWith("6  0  6    x")),

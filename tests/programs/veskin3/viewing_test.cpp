@@ -412,6 +412,13 @@ TEST(TextViewers, PageAboveTheirKeyLines) {
   EXPECT_EQ(suite.StartOn("veskin3", "EMPTY.TXT", kViewTitled).Press(Down).Program(), "veskin3");
 }
 
+TEST(TextViewers, ShowALineWithACrAmidItInOneRow) {
+  Suite suite;
+  suite.folder.Write("NOTES.ASC", "1\n\r2\n\r3\r\n4\r5\r\r\n6\n");
+  EXPECT_THAT(TopRows(suite.StartOn("veskin3", "NOTES.ASC", kView), 6),
+              ElementsAre(" 1", " ?2", " ?3", " 4?5", " 6", ""));
+}
+
 TEST(TextViewers, ShowAllOfAWideLineWithoutScrollingTheTitleAway) {
   Suite suite;
   const std::string full = std::string(79, '-') + "|";
@@ -458,6 +465,10 @@ TEST(PrinterDump, PrintsEachKindOfFile) {
            {"S.ASC",
             "1\n2\n3\n4\n*5\n*6\n7",
             {"", "    1", "    2", "    3", "    4", "\f", "    *5", "    *6", "    7", "\f"}},
+           // A CR that ends no line reaches the paper as no carriage return, and adds no line.
+           {"T.ASC",
+            "1\n\r2\n\r3\r\n4\r5\r\r\n",
+            {"", "    1", "    ?2", "    ?3", "    4?5", "\f"}},
        }) {
     Suite suite;
     suite.folder.Write(name, contents);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/suite.h"
 #include "text/strings.h"
 
@@ -63,6 +65,22 @@ TEST(Manual, PagesStayInsideTheFileWhateverEndsItsLines) {
     shows(2, 22, 1);
     suite.Press(Escape).Choose("Auxiliary");
     shows(439, 460, 1);
+  }
+}
+
+TEST(Manual, ARecordWithACrAmidItStaysWholeInItsPlace) {
+  const auto record = [](int number) {
+    return (number % 2 == 1 ? "odd\rline " : "even line ") + std::to_string(number);
+  };
+  std::string manual;
+  for (int number = 1; number <= 30; ++number) manual += record(number) + "\r\n";
+  test::Suite suite;
+  suite.folder.Write("aniinfo.sav", manual);
+  suite.Start("wirlan3").Choose("Introduction");
+  for (int number = 2; number <= 22; ++number) {
+    std::string shown = record(number);
+    std::ranges::replace(shown, '\r', '?');
+    EXPECT_EQ(suite.Row(number - 1), shown);
   }
 }
 
