@@ -14,9 +14,68 @@ using testing::Contains;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
-using PlotTest = SiteTest;
 
 constexpr int kSquarePixels = 81;
+
+/// The colours of K1, K2 and K3 and their regions on the colour plot.
+constexpr std::array<Colour, 3> kAxisColours = {Colour::LightGreen, Colour::LightRed,
+                                                Colour::LightMagenta};
+
+/// From the centre of a mean: its symbol, a pixel's gap, the ring and its border reach this far.
+constexpr double kRingReach = 9.5 + 3;
+
+/// In pixels, from a point to the farthest pixel of a colour on the net.
+double FarthestFrom(const Screen& screen, Point centre, Colour colour) {
+  double farthest = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 480; ++x) {
+      if (screen.PixelAt({x, y}) == colour) {
+        farthest = std::max(farthest, std::hypot(x - centre.x, y - centre.y));
+      }
+    }
+  }
+  return farthest;
+}
+
+/// An example file as the statistics are started on it.
+struct ExampleRun {
+  std::string file;
+  std::vector<std::string> codes;  ///< the answers to the questions for codes
+  int system = 1;                  ///< the line of the options that chooses the coordinate system
+};
+
+class PlotTest : public SiteTest {
+ protected:
+  /// Starts the statistics on an example of the folder and returns the colour plot; Enter shows
+  /// the black-and-white net then.
+  Screen ColourPlotOf(const ExampleRun& run, int method) {
+    suite.StartOn("telvo3", run.file, method);
+    for (const std::string& code : run.codes) suite.Answer(code);
+    if (run.system != 1) {
+      SetOption(1, "N");
+      SetOption(run.system, "Y");
+    }
+    return suite.Press(Key::Insert).Shown();
+  }
+
+  /// The mean directions of K1, K2 and K3, as the table beside the net gives them.
+  std::array<Direction, 3> MeansShown() const {
+    std::vector<std::array<double, 3>> rows;  // the declinations, then the inclinations
+    const std::vector<std::string> shown = suite.Rows();
+    auto row = std::ranges::find_if(
+        shown, [](const std::string& text) { return text.ends_with("Mean Directions"); });
+    for (; row != shown.end() && rows.size() < 2; ++row) {
+      std::array<double, 3> values{};
+      std::istringstream numbers(*row);
+      if (numbers >> values[0] >> values[1] >> values[2]) rows.push_back(values);
+    }
+    EXPECT_EQ(rows.size(), 2U) << "rows of mean directions";
+    rows.resize(2);
+    std::array<Direction, 3> means;
+    for (std::size_t axis = 0; axis < 3; ++axis) means[axis] = {rows[0][axis], rows[1][axis]};
+    return means;
+  }
+};
 
 TEST_F(PlotTest, RegionsPassThroughTheirSemiAnglesAndGoOnAcrossTheNet) {
   suite.folder.Write("anitelvo.sav", "Y\r\nY\r\nN\r\nY\r\n");
@@ -167,19 +226,6 @@ TEST_F(PlotTest, InBlackAndWhiteEachMeanIsFramedByARingOfItsOwnShapeOrByItsRegio
     }
     return runs;
   };
-  // From the centre of a mean: its symbol, a pixel's gap, the ring and its border reach this far.
-  constexpr double kRingReach = 9.5 + 3;
-  const auto farthest_from = [](const Screen& screen, Point centre, Colour colour) {
-    double farthest = 0;
-    for (int y = 0; y < 480; ++y) {
-      for (int x = 0; x < 480; ++x) {
-        if (screen.PixelAt({x, y}) == colour) {
-          farthest = std::max(farthest, std::hypot(x - centre.x, y - centre.y));
-        }
-      }
-    }
-    return farthest;
-  };
   const Direction k1{90, 50};
   const Direction k3{270, 40};
   const Direction k2 = DirectionOf(Cross(UnitVector(k3), UnitVector(k1)));
@@ -190,10 +236,10 @@ TEST_F(PlotTest, InBlackAndWhiteEachMeanIsFramedByARingOfItsOwnShapeOrByItsRegio
     const Screen in_colour = StartOn(Site(6, k1, k3), method).Press(Key::Insert).Shown();
     suite.Press(Key::Enter);
 
-    for (const auto& [mean, colour] :
-         {std::pair(k1, Colour::LightGreen), {k2, Colour::LightRed}, {k3, Colour::LightMagenta}}) {
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+      const Direction mean = std::array{k1, k2, k3}[axis];
       const Point centre = PixelNet{{239.3, 239.5}, 228}.PlaceOf(mean);
-      const bool has_room = farthest_from(in_colour, centre, colour) > kRingReach + 1;
+      const bool has_room = FarthestFrom(in_colour, centre, kAxisColours[axis]) > kRingReach + 1;
       ++(has_room ? ringed : framed_by_region);
       for (const Pixel step : {Pixel{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
         SCOPED_TRACE(testing::Message()
@@ -218,48 +264,24 @@ TEST_F(PlotTest, InBlackAndWhiteEachMeanIsFramedByARingOfItsOwnShapeOrByItsRegio
 }
 
 TEST_F(PlotTest, InBlackAndWhiteEveryRegionOfTheColourPlotIsALineBetweenDarkPixels) {
-  struct Case {
-    std::string file;
-    std::vector<std::string> codes;  ///< the answers to the questions for codes
-    bool tectonic = false;
-  };
   // Small regions, some no larger than a mean's symbol; long narrow ones near the rim, in the
   // tectonic system; and large ones that cross the data and each other.
-  const std::vector<Case> cases = {
-      {"SLATE.RAN", {""}}, {"SANDST.RAN", {"B0", ""}, true}, {"DYKE.RAN", {}}};
-  constexpr std::array<Colour, 3> kAxisColours = {Colour::LightGreen, Colour::LightRed,
-                                                  Colour::LightMagenta};
+  const std::vector<ExampleRun> runs = {
+      {"SLATE.RAN", {""}}, {"SANDST.RAN", {"B0", ""}, 3}, {"DYKE.RAN", {}}};
   const auto is_region_colour = [&](Colour colour) {
     return std::ranges::find(kAxisColours, colour) != kAxisColours.end();
   };
   suite.folder.CopyExamples();
   int measured = 0;
-  for (const auto& [file, codes, tectonic] : cases) {
+  for (const ExampleRun& run : runs) {
     for (const int method : {1, 2, 3}) {
-      SCOPED_TRACE(testing::Message() << file << ", method " << method);
-      suite.StartOn("telvo3", file, method);
-      for (const std::string& code : codes) suite.Answer(code);
-      if (tectonic) {
-        SetOption(1, "N");
-        SetOption(3, "Y");
-      }
-      const Screen in_colour = suite.Press(Key::Insert).Shown();
+      SCOPED_TRACE(testing::Message() << run.file << ", method " << method);
+      const Screen in_colour = ColourPlotOf(run, method);
       const Screen& print = suite.Press(Key::Enter).Shown();
-
-      // The mean directions, as the table beside the net gives them: declinations, inclinations.
-      std::vector<std::array<double, 3>> rows;
-      const std::vector<std::string> shown = suite.Rows();
-      auto row = std::ranges::find_if(
-          shown, [](const std::string& text) { return text.ends_with("Mean Directions"); });
-      for (; row != shown.end() && rows.size() < 2; ++row) {
-        std::array<double, 3> values{};
-        std::istringstream numbers(*row);
-        if (numbers >> values[0] >> values[1] >> values[2]) rows.push_back(values);
-      }
-      ASSERT_EQ(rows.size(), 2U);
+      const std::array<Direction, 3> means = MeansShown();
 
       for (std::size_t axis = 0; axis < 3; ++axis) {
-        const Point mean = PixelNet{{239.3, 239.5}, 228}.PlaceOf({rows[0][axis], rows[1][axis]});
+        const Point mean = PixelNet{{239.3, 239.5}, 228}.PlaceOf(means[axis]);
         int outline = 0;
         int shown_as_line = 0;
         for (int y = 1; y < 479; ++y) {
