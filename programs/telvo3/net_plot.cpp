@@ -102,13 +102,15 @@ void NetPlot::DrawMeanAxes(Method method, const StatisticsResultTable& results,
   const auto is_shown = [&](std::size_t axis) { return options_.regions && options_.axes[axis]; };
   for (std::size_t i = 0; i < 3; ++i) {
     if (!is_shown(i)) continue;
-    DrawMeanSymbol(method, results.axes[i], i, style);
+    DrawMeanSymbol(method, results.axes[i], i, style,
+                   style.border ? MeanPart::Ring : MeanPart::Symbol);
     if (!style.border) DrawRegion(method, results.axes[i], style.colours[i], {0, 0});
   }
   if (!style.border) return;
-  // The bordered regions come last, so that no symbol hides one: where a line crosses a symbol,
-  // it marks it, as the lines of the colour plot do. Every border goes before every line, so that
-  // no border cuts the line of another region.
+  // The bordered regions come after the rings, so that no ring hides one, and their lines come
+  // last: where a line crosses a symbol, it marks it, as the lines of the colour plot do, and over
+  // a symbol of its colour it cuts nothing. Every border goes before every line, so that no border
+  // cuts the line of another region, and before every symbol, so that none cuts a symbol.
   for (std::size_t i = 0; i < 3; ++i) {
     if (!is_shown(i)) continue;
     // One pixel of the net, which is as high as it is wide.
@@ -118,12 +120,15 @@ void NetPlot::DrawMeanAxes(Method method, const StatisticsResultTable& results,
     }
   }
   for (std::size_t i = 0; i < 3; ++i) {
+    if (is_shown(i)) DrawMeanSymbol(method, results.axes[i], i, style, MeanPart::Symbol);
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
     if (is_shown(i)) DrawRegion(method, results.axes[i], style.colours[i], {0, 0});
   }
 }
 
 void NetPlot::DrawMeanSymbol(Method method, const AxisRegion& region, std::size_t axis,
-                             MeanStyle style) const {
+                             MeanStyle style, MeanPart part) const {
   const SymbolNumber symbol = symbols_.SymbolOf(kAxisCodes[axis]);
   const Colour colour = style.colours[axis];
   const NetPoint mean = EqualAreaPoint(region.centre);
@@ -144,13 +149,14 @@ void NetPlot::DrawMeanSymbol(Method method, const AxisRegion& region, std::size_
   const auto plot = [&](Pixel shift, Colour ink) {
     PlotSymbol(graphics_, kPixels, {centre.x + shift.x, centre.y + shift.y}, symbol, ink, size);
   };
-  if (has_room) {
+  if (part == MeanPart::Symbol) {
+    for (const Pixel shift : ShiftsWithin(1)) plot(shift, *style.border);
+    plot({0, 0}, colour);
+  } else if (has_room) {
     for (const auto& [reach, ink] : {std::pair(3, *style.border), {2, colour}}) {
       for (const Pixel shift : ShiftsWithin(reach)) plot(shift, ink);
     }
   }
-  for (const Pixel shift : ShiftsWithin(1)) plot(shift, *style.border);
-  plot({0, 0}, colour);
   graphics_.SetWindow(kNetWindow);
 }
 

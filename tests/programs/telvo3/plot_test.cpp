@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <sstream>
+#include <utility>
 
 #include "platform/terminal/layout.h"
 #include "site.h"
+#include "support/desk.h"
+#include "symbols/direction_symbols.h"
 
 namespace korvane::telvo3 {
 namespace {
@@ -35,6 +39,78 @@ double FarthestFrom(const Screen& screen, Point centre, Colour colour) {
     }
   }
   return farthest;
+}
+
+/// The pixels of the symbol of a mean drawn alone, from the pixel of its place.
+std::vector<Pixel> SymbolAlone(std::size_t axis, SymbolSize size) {
+  constexpr Pixel kPlace{320, 240};
+  test::Desk desk;
+  desk.platform.graphics.Open();
+  // The supplied table gives K1, K2 and K3 the first three symbols.
+  PlotSymbol(desk.platform.graphics, {0, 479, 639, 0}, {kPlace.x, kPlace.y}, SymbolNumber(axis + 1),
+             Colour::White, size);
+  std::vector<Pixel> pixels;
+  for (int y = kPlace.y - 20; y <= kPlace.y + 20; ++y) {
+    for (int x = kPlace.x - 20; x <= kPlace.x + 20; ++x) {
+      if (desk.Drawn().PixelAt({x, y}) == Colour::White) {
+        pixels.push_back({x - kPlace.x, y - kPlace.y});
+      }
+    }
+  }
+  return pixels;
+}
+
+/// Of a number of pixels, the share that the largest piece of white among them covers, each pixel
+/// joined to the four beside it.
+double ShareInOnePiece(const Screen& screen, const std::vector<Pixel>& pixels) {
+  std::set<std::pair<int, int>> white;
+  for (const Pixel pixel : pixels) {
+    if (screen.PixelAt(pixel) == Colour::White) white.insert({pixel.x, pixel.y});
+  }
+  std::size_t largest = 0;
+  while (!white.empty()) {
+    std::vector<std::pair<int, int>> piece = {*white.begin()};
+    white.erase(white.begin());
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+      const auto [x, y] = piece[i];
+      for (const auto& next : {std::pair(x + 1, y), {x - 1, y}, {x, y + 1}, {x, y - 1}}) {
+        if (white.erase(next) > 0) piece.push_back(next);
+      }
+    }
+    largest = std::max(largest, piece.size());
+  }
+  return static_cast<double>(largest) / static_cast<double>(pixels.size());
+}
+
+/// The symbol of a mean on the black-and-white net, and the share of it in its largest piece of
+/// white.
+struct PrintedSymbol {
+  std::vector<Pixel> pixels;
+  double share = 0;
+};
+
+/// The symbol is large where the region of the colour plot reaches beyond a ring round it. The
+/// table rounds the mean to a tenth of a degree, which may move it to the next pixel: the symbol
+/// lies where most of it is in one piece.
+PrintedSymbol PrintedSymbolOf(Direction mean, std::size_t axis, const Screen& in_colour,
+                              const Screen& print) {
+  const Point place = PixelNet{{239.3, 239.5}, 228}.PlaceOf(mean);
+  const bool has_room = FarthestFrom(in_colour, place, kAxisColours[axis]) > kRingReach + 1;
+  const std::vector<Pixel> shape =
+      SymbolAlone(axis, has_room ? SymbolSize::Large : SymbolSize::Normal);
+  PrintedSymbol found;
+  for (const int dy : {-1, 0, 1}) {
+    for (const int dx : {-1, 0, 1}) {
+      PrintedSymbol symbol;
+      for (const Pixel pixel : shape) {
+        symbol.pixels.push_back({static_cast<int>(std::lround(place.x)) + dx + pixel.x,
+                                 static_cast<int>(std::lround(place.y)) + dy + pixel.y});
+      }
+      symbol.share = ShareInOnePiece(print, symbol.pixels);
+      if (symbol.share > found.share) found = std::move(symbol);
+    }
+  }
+  return found;
 }
 
 /// An example file as the statistics are started on it.
@@ -226,6 +302,35 @@ TEST_F(PlotTest, InBlackAndWhiteEachMeanIsFramedByARingOfItsOwnShapeOrByItsRegio
     }
     return runs;
   };
+  // The symbol of a mean on the black-and-white net, and that of the colour plot.
+  const auto symbol_of = [](std::size_t axis, bool has_room) {
+    return SymbolAlone(axis, has_room ? SymbolSize::Large : SymbolSize::Normal);
+  };
+  const auto contains = [](const std::vector<Pixel>& pixels, Pixel pixel) {
+    return std::ranges::find(pixels, pixel) != pixels.end();
+  };
+  // How many pixels of a symbol a step from its centre meets before it leaves it.
+  const auto reach_of = [&](std::size_t axis, bool has_room, Pixel step) {
+    const std::vector<Pixel> symbol = symbol_of(axis, has_room);
+    int reach = 0;
+    while (contains(symbol, {reach * step.x, reach * step.y})) ++reach;
+    return reach;
+  };
+  // Whether the line of a mean's region crosses a row or a column from its centre over the symbol
+  // of the black-and-white net or through its gap: where the colour plot shows the line first
+  // beyond its own symbol, or, for a region within the reach of a ring, nowhere beyond it.
+  const auto crosses_symbol = [&](const Screen& in_colour, std::size_t axis, bool has_room,
+                                  Point centre, Pixel step) {
+    const Pixel at{static_cast<int>(std::lround(centre.x)),
+                   static_cast<int>(std::lround(centre.y))};
+    const auto is_region = [&](int i) {
+      return in_colour.PixelAt({at.x + i * step.x, at.y + i * step.y}) == kAxisColours[axis];
+    };
+    int i = 0;
+    while (is_region(i)) ++i;
+    while (i <= 14 && !is_region(i)) ++i;
+    return i > 14 ? !has_room : i <= reach_of(axis, has_room, step);
+  };
   const Direction k1{90, 50};
   const Direction k3{270, 40};
   const Direction k2 = DirectionOf(Cross(UnitVector(k3), UnitVector(k1)));
@@ -246,6 +351,15 @@ TEST_F(PlotTest, InBlackAndWhiteEachMeanIsFramedByARingOfItsOwnShapeOrByItsRegio
                      << "method " << method << ", " << mean.declination << "/" << mean.inclination
                      << " towards " << step.x << "," << step.y);
         const std::vector<Run> runs = runs_from(centre, step);
+        if (crosses_symbol(in_colour, axis, has_room, centre, step)) {
+          // The region's line runs over the edge of the symbol or through its gap on this side,
+          // and joins the symbol there, as on the colour plot; the symbol stays whole.
+          ASSERT_GE(runs.size(), 2U);
+          EXPECT_EQ(runs[0].colour, Colour::White);
+          EXPECT_GE(runs[0].length, reach_of(axis, has_room, step)) << "the symbol";
+          EXPECT_EQ(runs[1].colour, Colour::Black);
+          continue;
+        }
         ASSERT_GE(runs.size(), 4U);
         EXPECT_EQ(runs[0].colour, Colour::White);
         EXPECT_GE(runs[0].length, 3) << "the symbol";
@@ -279,6 +393,13 @@ TEST_F(PlotTest, InBlackAndWhiteEveryRegionOfTheColourPlotIsALineBetweenDarkPixe
       const Screen in_colour = ColourPlotOf(run, method);
       const Screen& print = suite.Press(Key::Enter).Shown();
       const std::array<Direction, 3> means = MeansShown();
+      // Over a symbol of the black-and-white net a line is white on white.
+      std::set<std::pair<int, int>> on_symbols;
+      for (std::size_t axis = 0; axis < 3; ++axis) {
+        for (const Pixel pixel : PrintedSymbolOf(means[axis], axis, in_colour, print).pixels) {
+          on_symbols.insert({pixel.x, pixel.y});
+        }
+      }
 
       for (std::size_t axis = 0; axis < 3; ++axis) {
         const Point mean = PixelNet{{239.3, 239.5}, 228}.PlaceOf(means[axis]);
@@ -289,6 +410,7 @@ TEST_F(PlotTest, InBlackAndWhiteEveryRegionOfTheColourPlotIsALineBetweenDarkPixe
             // Beyond the mean's symbol on the colour plot.
             if (in_colour.PixelAt({x, y}) != kAxisColours[axis]) continue;
             if (std::hypot(x - mean.x, y - mean.y) <= 6.5) continue;
+            if (on_symbols.contains({x, y})) continue;
             ++outline;
             bool is_line = print.PixelAt({x, y}) == Colour::White;
             for (const int dy : {-1, 0, 1}) {
@@ -306,6 +428,33 @@ TEST_F(PlotTest, InBlackAndWhiteEveryRegionOfTheColourPlotIsALineBetweenDarkPixe
     }
   }
   EXPECT_GT(measured, 3000) << "pixels of outline beyond the means";
+}
+
+TEST_F(PlotTest, InBlackAndWhiteEveryMeanOfTheExamplesShowsItsSymbolInOnePiece) {
+  // Slivers of regions through their means, dotted lines across them, regions hardly larger than
+  // the symbols, and the means of a levelled and of a tectonic system.
+  const std::vector<ExampleRun> runs = {{"DYKE.RAN"},
+                                        {"GRANITE.RAN"},
+                                        {"GRANITE.ARE"},
+                                        {"SANDST.RAN", {"B0", ""}},
+                                        {"SANDST.RAN", {"B0", ""}, 2},
+                                        {"SANDST.RAN", {"B0", ""}, 3},
+                                        {"SLATE.RAN", {""}}};
+  suite.folder.CopyExamples();
+  for (const ExampleRun& run : runs) {
+    for (const int method : {1, 2, 3}) {
+      SCOPED_TRACE(testing::Message()
+                   << run.file << ", system line " << run.system << ", method " << method);
+      const Screen in_colour = ColourPlotOf(run, method);
+      const Screen& print = suite.Press(Key::Enter).Shown();
+      const std::array<Direction, 3> means = MeansShown();
+      for (std::size_t axis = 0; axis < 3; ++axis) {
+        const double share = PrintedSymbolOf(means[axis], axis, in_colour, print).share;
+        EXPECT_EQ(share, 1) << "K" << axis + 1 << ": " << std::lround(100 * share)
+                            << "% in one piece";
+      }
+    }
+  }
 }
 
 class WalkThroughTest : public SiteTest {
