@@ -57,6 +57,9 @@ class NetPlot {
                       MeanPart part) const;
   /// In pixels, from the mean to the farthest point of its region's outline.
   static double FarthestReach(Method method, const AxisRegion& region);
+  /// From a pixel of the net to the nearest point of the region's outline, in pixels. The window
+  /// must be that of the net.
+  double NearestReach(Method method, const AxisRegion& region, Point centre) const;
   /// The points that the method's drawing joins or dots.
   static std::vector<Vector3> OutlineOf(Method method, const AxisRegion& region);
   /// Moved by `shift` in coordinates of the net.

@@ -41,14 +41,17 @@ double FarthestFrom(const Screen& screen, Point centre, Colour colour) {
   return farthest;
 }
 
-/// The pixels of the symbol of a mean drawn alone, from the pixel of its place.
-std::vector<Pixel> SymbolAlone(std::size_t axis, SymbolSize size) {
+/// The size unit of the large symbols, half as much again as that of the normal ones.
+constexpr int kLargeUnit = kNormalSymbolUnit * 3 / 2;
+
+/// The pixels of the symbol of a mean drawn alone at a size unit, from the pixel of its place.
+std::vector<Pixel> SymbolAlone(std::size_t axis, int unit) {
   constexpr Pixel kPlace{320, 240};
   test::Desk desk;
   desk.platform.graphics.Open();
   // The supplied table gives K1, K2 and K3 the first three symbols.
-  PlotSymbol(desk.platform.graphics, {0, 479, 639, 0}, {kPlace.x, kPlace.y}, SymbolNumber(axis + 1),
-             Colour::White, size);
+  PlotSymbolAtUnit(desk.platform.graphics, {0, 479, 639, 0}, {kPlace.x, kPlace.y},
+                   SymbolNumber(axis + 1), Colour::White, unit);
   std::vector<Pixel> pixels;
   for (int y = kPlace.y - 20; y <= kPlace.y + 20; ++y) {
     for (int x = kPlace.x - 20; x <= kPlace.x + 20; ++x) {
@@ -58,6 +61,10 @@ std::vector<Pixel> SymbolAlone(std::size_t axis, SymbolSize size) {
     }
   }
   return pixels;
+}
+
+bool IsRegionColour(Colour colour) {
+  return std::ranges::find(kAxisColours, colour) != kAxisColours.end();
 }
 
 /// Of a number of pixels, the share that the largest piece of white among them covers, each pixel
@@ -87,27 +94,59 @@ double ShareInOnePiece(const Screen& screen, const std::vector<Pixel>& pixels) {
 struct PrintedSymbol {
   std::vector<Pixel> pixels;
   double share = 0;
+  int unit = 0;  ///< the size unit it is drawn at
 };
 
-/// The symbol is large where the region of the colour plot reaches beyond a ring round it. The
-/// table rounds the mean to a tenth of a degree, which may move it to the next pixel: the symbol
-/// lies where most of it is in one piece.
+/// The symbol is large where the region of the colour plot reaches beyond a ring round it. Else it
+/// has the colour plot's size, or a smaller one down to a size unit of 2 where the region's line
+/// comes close: of these sizes, the largest that shows white all over within a black border, which
+/// only the lines of the regions cross. The table rounds the mean to a tenth of a degree, which may
+/// move it to the next pixel. Where no symbol shows so, the one of the first size where most of it
+/// is in one piece.
 PrintedSymbol PrintedSymbolOf(Direction mean, std::size_t axis, const Screen& in_colour,
                               const Screen& print) {
   const Point place = PixelNet{{239.3, 239.5}, 228}.PlaceOf(mean);
   const bool has_room = FarthestFrom(in_colour, place, kAxisColours[axis]) > kRingReach + 1;
-  const std::vector<Pixel> shape =
-      SymbolAlone(axis, has_room ? SymbolSize::Large : SymbolSize::Normal);
+  const std::vector<int> units =
+      has_room ? std::vector{kLargeUnit} : std::vector{kNormalSymbolUnit, 3, 2};
+  const std::vector<Pixel> in_colour_shape = SymbolAlone(axis, kNormalSymbolUnit);
   PrintedSymbol found;
-  for (const int dy : {-1, 0, 1}) {
-    for (const int dx : {-1, 0, 1}) {
-      PrintedSymbol symbol;
-      for (const Pixel pixel : shape) {
-        symbol.pixels.push_back({static_cast<int>(std::lround(place.x)) + dx + pixel.x,
-                                 static_cast<int>(std::lround(place.y)) + dy + pixel.y});
+  for (const int unit : units) {
+    const std::vector<Pixel> shape = SymbolAlone(axis, unit);
+    for (const int dy : {-1, 0, 1}) {
+      for (const int dx : {-1, 0, 1}) {
+        const auto placed = [&](const std::vector<Pixel>& pixels) {
+          std::set<std::pair<int, int>> at;
+          for (const Pixel pixel : pixels) {
+            at.insert({static_cast<int>(std::lround(place.x)) + dx + pixel.x,
+                       static_cast<int>(std::lround(place.y)) + dy + pixel.y});
+          }
+          return at;
+        };
+        const std::set<std::pair<int, int>> on_symbol = placed(shape);
+        const std::set<std::pair<int, int>> on_colour_symbol = placed(in_colour_shape);
+        // Beside the symbol every pixel is black but those of the lines of the regions, which the
+        // colour plot shows beyond its own symbol.
+        bool is_bordered = true;
+        for (const auto& [x, y] : on_symbol) {
+          for (const int j : {-1, 0, 1}) {
+            for (const int i : {-1, 0, 1}) {
+              const Pixel next{x + i, y + j};
+              if (on_symbol.contains({next.x, next.y}) || print.PixelAt(next) == Colour::Black) {
+                continue;
+              }
+              is_bordered = is_bordered && IsRegionColour(in_colour.PixelAt(next)) &&
+                            !on_colour_symbol.contains({next.x, next.y});
+            }
+          }
+        }
+        PrintedSymbol symbol;
+        for (const auto& [x, y] : on_symbol) symbol.pixels.push_back({x, y});
+        symbol.share = ShareInOnePiece(print, symbol.pixels);
+        symbol.unit = unit;
+        if (symbol.share == 1 && is_bordered) return symbol;
+        if (unit == units.front() && symbol.share > found.share) found = std::move(symbol);
       }
-      symbol.share = ShareInOnePiece(print, symbol.pixels);
-      if (symbol.share > found.share) found = std::move(symbol);
     }
   }
   return found;
@@ -304,7 +343,7 @@ TEST_F(PlotTest, InBlackAndWhiteEachMeanIsFramedByARingOfItsOwnShapeOrByItsRegio
   };
   // The symbol of a mean on the black-and-white net, and that of the colour plot.
   const auto symbol_of = [](std::size_t axis, bool has_room) {
-    return SymbolAlone(axis, has_room ? SymbolSize::Large : SymbolSize::Normal);
+    return SymbolAlone(axis, has_room ? kLargeUnit : kNormalSymbolUnit);
   };
   const auto contains = [](const std::vector<Pixel>& pixels, Pixel pixel) {
     return std::ranges::find(pixels, pixel) != pixels.end();
@@ -382,11 +421,9 @@ TEST_F(PlotTest, InBlackAndWhiteEveryRegionOfTheColourPlotIsALineBetweenDarkPixe
   // tectonic system; and large ones that cross the data and each other.
   const std::vector<ExampleRun> runs = {
       {"SLATE.RAN", {""}}, {"SANDST.RAN", {"B0", ""}, 3}, {"DYKE.RAN", {}}};
-  const auto is_region_colour = [&](Colour colour) {
-    return std::ranges::find(kAxisColours, colour) != kAxisColours.end();
-  };
   suite.folder.CopyExamples();
   int measured = 0;
+  int apart = 0;
   for (const ExampleRun& run : runs) {
     for (const int method : {1, 2, 3}) {
       SCOPED_TRACE(testing::Message() << run.file << ", method " << method);
@@ -394,9 +431,14 @@ TEST_F(PlotTest, InBlackAndWhiteEveryRegionOfTheColourPlotIsALineBetweenDarkPixe
       const Screen& print = suite.Press(Key::Enter).Shown();
       const std::array<Direction, 3> means = MeansShown();
       // Over a symbol of the black-and-white net a line is white on white.
+      std::array<std::set<std::pair<int, int>>, 3> symbols;
       std::set<std::pair<int, int>> on_symbols;
+      std::array<bool, 3> is_large{};
       for (std::size_t axis = 0; axis < 3; ++axis) {
-        for (const Pixel pixel : PrintedSymbolOf(means[axis], axis, in_colour, print).pixels) {
+        const PrintedSymbol symbol = PrintedSymbolOf(means[axis], axis, in_colour, print);
+        is_large[axis] = symbol.unit == kLargeUnit;
+        for (const Pixel pixel : symbol.pixels) {
+          symbols[axis].insert({pixel.x, pixel.y});
           on_symbols.insert({pixel.x, pixel.y});
         }
       }
@@ -415,7 +457,7 @@ TEST_F(PlotTest, InBlackAndWhiteEveryRegionOfTheColourPlotIsALineBetweenDarkPixe
             bool is_line = print.PixelAt({x, y}) == Colour::White;
             for (const int dy : {-1, 0, 1}) {
               for (const int dx : {-1, 0, 1}) {
-                if (is_region_colour(in_colour.PixelAt({x + dx, y + dy}))) continue;
+                if (IsRegionColour(in_colour.PixelAt({x + dx, y + dy}))) continue;
                 is_line = is_line && print.PixelAt({x + dx, y + dy}) == Colour::Black;
               }
             }
@@ -424,10 +466,33 @@ TEST_F(PlotTest, InBlackAndWhiteEveryRegionOfTheColourPlotIsALineBetweenDarkPixe
         }
         EXPECT_GE(shown_as_line, 0.97 * outline) << "K" << axis + 1;
         measured += outline;
+
+        // A region that leaves no room for a ring keeps black between its line and the symbol,
+        // all round: white on white they would merge.
+        if (is_large[axis]) continue;
+        ++apart;
+        int beside_symbol = 0;
+        for (int y = 1; y < 479; ++y) {
+          for (int x = 1; x < 479; ++x) {
+            if (in_colour.PixelAt({x, y}) != kAxisColours[axis]) continue;
+            if (symbols[axis].contains({x, y}) || print.PixelAt({x, y}) != Colour::White) continue;
+            bool touches = false;
+            for (const int dy : {-1, 0, 1}) {
+              for (const int dx : {-1, 0, 1}) {
+                touches = touches || (symbols[axis].contains({x + dx, y + dy}) &&
+                                      print.PixelAt({x + dx, y + dy}) == Colour::White);
+              }
+            }
+            beside_symbol += touches;
+          }
+        }
+        EXPECT_EQ(beside_symbol, 0) << "K" << axis + 1 << ": pixels of the line beside the symbol";
       }
     }
   }
   EXPECT_GT(measured, 3000) << "pixels of outline beyond the means";
+  // SLATE's three in two methods, and SANDST's K3 in the tectonic system in two.
+  EXPECT_EQ(apart, 8) << "regions that leave no room for a ring";
 }
 
 TEST_F(PlotTest, InBlackAndWhiteEveryMeanOfTheExamplesShowsItsSymbolInOnePiece) {
