@@ -1,7 +1,10 @@
 #include "symbols/direction_symbols.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "net/equal_area.h"
 #include "text/numbers.h"
@@ -9,7 +12,7 @@
 namespace korvane {
 namespace {
 
-constexpr int kNormalUnit = 4;
+constexpr int kNormalUnit = kNormalSymbolUnit;
 constexpr int kLargeUnit = 6;
 
 /// The turtle strings of the marks that shapes are made of, for a size unit in pixels.
@@ -109,16 +112,34 @@ Shapes MakeShapes(int unit) {
   }};
 }
 
-void DrawSymbolShape(Graphics& graphics, const WorldWindow& window, Point point,
-                     SymbolNumber symbol, SymbolSize size, Graphics::Ink ink) {
-  static const Shapes normal_shapes = MakeShapes(kNormalUnit);
-  static const Shapes large_shapes = MakeShapes(kLargeUnit);
-  graphics.SetWindow(window);
+/// None for a number or a unit that has no shape.
+const Shape* ShapeOf(SymbolNumber symbol, int unit) {
+  static const std::vector<Shapes> by_unit = [] {
+    std::vector<Shapes> shapes;
+    for (int each = 1; each <= kLargeUnit; ++each) shapes.push_back(MakeShapes(each));
+    return shapes;
+  }();
   const int number = static_cast<int>(symbol);
-  if (number < 1 || number > kSymbolCount) return;
-  const bool large = size == SymbolSize::Large;
-  const Shape& shape = (large ? large_shapes : normal_shapes)[number - 1];
-  const double radius = 0.0075 * (large ? 1.5 : 1) * (window.right - window.left);
+  if (number < 1 || number > kSymbolCount || unit < 1 || unit > kLargeUnit) return nullptr;
+  return &by_unit[unit - 1][number - 1];
+}
+
+/// The radius of a ring, as a share of the width of the window.
+double RingRadius(int unit) {
+  return 0.0075 * (unit / double{kNormalUnit});
+}
+
+int UnitOf(SymbolSize size) {
+  return size == SymbolSize::Large ? kLargeUnit : kNormalUnit;
+}
+
+void DrawSymbolShape(Graphics& graphics, const WorldWindow& window, Point point,
+                     SymbolNumber symbol, int unit, Graphics::Ink ink) {
+  graphics.SetWindow(window);
+  const Shape* const found = ShapeOf(symbol, unit);
+  if (found == nullptr) return;
+  const Shape& shape = *found;
+  const double radius = RingRadius(unit) * (window.right - window.left);
   const auto [x, y] = point;
 
   if (shape.centre == Centre::Dot) graphics.Dot(point, ink);
@@ -134,7 +155,24 @@ void DrawSymbolShape(Graphics& graphics, const WorldWindow& window, Point point,
 
 void PlotSymbol(Graphics& graphics, const WorldWindow& window, Point point, SymbolNumber symbol,
                 Colour colour, SymbolSize size) {
-  DrawSymbolShape(graphics, window, point, symbol, size, colour);
+  DrawSymbolShape(graphics, window, point, symbol, UnitOf(size), colour);
+}
+
+void PlotSymbolAtUnit(Graphics& graphics, const WorldWindow& window, Point point,
+                      SymbolNumber symbol, Colour colour, int unit) {
+  DrawSymbolShape(graphics, window, point, symbol, unit, colour);
+}
+
+double SymbolReach(SymbolNumber symbol, int unit) {
+  const Shape* const shape = ShapeOf(symbol, unit);
+  if (shape == nullptr) return 0;
+  double reach = 0;  // the dot at the centre
+  for (const auto [x, y] : shape->strokes.Offsets()) reach = std::max(reach, std::hypot(x, y));
+  // Each pixel of a ring lies within half a pixel of the circle, across it.
+  if (shape->ring != Ring::None) {
+    reach = std::max(reach, RingRadius(unit) * (Screen::kWidth - 1) + 0.5);
+  }
+  return reach;
 }
 
 void PlotNetSymbol(Graphics& graphics, Direction direction, char code, SymbolSize size,
@@ -145,7 +183,7 @@ void PlotNetSymbol(Graphics& graphics, Direction direction, char code, SymbolSiz
 void PlotEditorSymbol(Graphics& graphics, const WorldWindow& window, Point point,
                       SymbolNumber symbol) {
   if (symbol != SymbolNumber::FilledTriangle) {
-    return DrawSymbolShape(graphics, window, point, symbol, SymbolSize::Normal, std::nullopt);
+    return DrawSymbolShape(graphics, window, point, symbol, kNormalUnit, std::nullopt);
   }
   graphics.SetWindow(window);
   graphics.Turtle(point, Strokes(kNormalUnit).NarrowTriangle());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,29 @@ constexpr PixelNet kNetInPixels{
 /// In pixels from the centre of a mean: the farthest that a large symbol reaches, its ring and its
 /// border, and the border of a region's line.
 constexpr double kRingedMeanReach = 9.5 + 3 + 1;
+
+/// Below this size unit the shapes of the symbols run together: at 1 the square and the disc are
+/// the same block of 3 by 3 pixels.
+constexpr int kSmallestUnit = 2;
+
+/// The size unit of the symbol of a mean whose region lies within the reach of a ring round it,
+/// from the nearest point of the region's outline, in pixels from the pixel of the mean. At the
+/// colour plot's size the line of a region hardly larger than the symbol runs along part of its
+/// edge, and white on white the two would merge. The largest symbol that the line keeps clear of
+/// is drawn instead, so that the symbol's black border parts them all round: each point of the
+/// outline lies farther than the symbol's reach by a pixel's diagonal, beyond which a pixel touches
+/// none of the symbol's, and by half a diagonal more, as far as a point may lie from the centre of
+/// its pixel. On the examples this gives, in every case, the largest unit at which no pixel of the
+/// line touches the symbol. A line that comes nearer even to the smallest symbol, as a sliver
+/// through its mean does, or a region no larger than a pixel, or one that hugs its mean closely,
+/// passes over the symbol of the colour plot's size as it does there.
+int UnitWithin(double nearest_reach, SymbolNumber symbol) {
+  constexpr double kClearance = 1.5 * std::numbers::sqrt2;
+  for (int unit = kNormalSymbolUnit; unit >= kSmallestUnit; --unit) {
+    if (nearest_reach > SymbolReach(symbol, unit) + kClearance) return unit;
+  }
+  return kNormalSymbolUnit;
+}
 
 struct Arrow {
   Point tip;
@@ -102,13 +127,15 @@ void NetPlot::DrawMeanAxes(Method method, const StatisticsResultTable& results,
   const auto is_shown = [&](std::size_t axis) { return options_.regions && options_.axes[axis]; };
   for (std::size_t i = 0; i < 3; ++i) {
     if (!is_shown(i)) continue;
-    DrawMeanSymbol(method, results.axes[i], i, style);
+    DrawMeanSymbol(method, results.axes[i], i, style,
+                   style.border ? MeanPart::Ring : MeanPart::Symbol);
     if (!style.border) DrawRegion(method, results.axes[i], style.colours[i], {0, 0});
   }
   if (!style.border) return;
-  // The bordered regions come last, so that no symbol hides one: where a line crosses a symbol,
-  // it marks it, as the lines of the colour plot do. Every border goes before every line, so that
-  // no border cuts the line of another region.
+  // The bordered regions come after the rings, so that no ring hides one, and their lines come
+  // last: where a line crosses a symbol, it marks it, as the lines of the colour plot do, and over
+  // a symbol of its colour it cuts nothing. Every border goes before every line, so that no border
+  // cuts the line of another region, and before every symbol, so that none cuts a symbol.
   for (std::size_t i = 0; i < 3; ++i) {
     if (!is_shown(i)) continue;
     // One pixel of the net, which is as high as it is wide.
@@ -118,12 +145,15 @@ void NetPlot::DrawMeanAxes(Method method, const StatisticsResultTable& results,
     }
   }
   for (std::size_t i = 0; i < 3; ++i) {
+    if (is_shown(i)) DrawMeanSymbol(method, results.axes[i], i, style, MeanPart::Symbol);
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
     if (is_shown(i)) DrawRegion(method, results.axes[i], style.colours[i], {0, 0});
   }
 }
 
 void NetPlot::DrawMeanSymbol(Method method, const AxisRegion& region, std::size_t axis,
-                             MeanStyle style) const {
+                             MeanStyle style, MeanPart part) const {
   const SymbolNumber symbol = symbols_.SymbolOf(kAxisCodes[axis]);
   const Colour colour = style.colours[axis];
   const NetPoint mean = EqualAreaPoint(region.centre);
@@ -133,24 +163,30 @@ void NetPlot::DrawMeanSymbol(Method method, const AxisRegion& region, std::size_
   // symbol would pass for a specimen's mark of its axis, and in a region hardly larger than itself
   // it would look like the symbols of the other axes. A region that lies within the reach of the
   // ring would run all round along the symbol and hide its shape; there the symbol keeps the size
-  // of the colour plot, and its region surrounds it as it does there. It is drawn in pixels from
-  // the pixel of the mean, so that every copy lies whole pixels away.
+  // of the colour plot, or a smaller one that the region's line keeps clear of, and its region
+  // surrounds it as it does there. It is drawn in pixels from the pixel of the mean, so that every
+  // copy lies whole pixels away.
   const bool has_room = FarthestReach(method, region) > kRingedMeanReach;
-  const SymbolSize size = has_room ? style.size : SymbolSize::Normal;
   constexpr WorldWindow kPixels{0, kNetHeight - 1, Screen::kWidth - 1, 0};
   graphics_.SetWindow(kNetWindow);
   const Point place = graphics_.ToPixels(mean);
   const Point centre{std::floor(place.x + 0.5), std::floor(place.y + 0.5)};
+  const std::optional<int> unit =
+      has_room ? std::nullopt
+               : std::optional(UnitWithin(NearestReach(method, region, centre), symbol));
   const auto plot = [&](Pixel shift, Colour ink) {
-    PlotSymbol(graphics_, kPixels, {centre.x + shift.x, centre.y + shift.y}, symbol, ink, size);
+    const Point at{centre.x + shift.x, centre.y + shift.y};
+    if (!unit) return PlotSymbol(graphics_, kPixels, at, symbol, ink, style.size);
+    PlotSymbolAtUnit(graphics_, kPixels, at, symbol, ink, *unit);
   };
-  if (has_room) {
+  if (part == MeanPart::Symbol) {
+    for (const Pixel shift : ShiftsWithin(1)) plot(shift, *style.border);
+    plot({0, 0}, colour);
+  } else if (has_room) {
     for (const auto& [reach, ink] : {std::pair(3, *style.border), {2, colour}}) {
       for (const Pixel shift : ShiftsWithin(reach)) plot(shift, ink);
     }
   }
-  for (const Pixel shift : ShiftsWithin(1)) plot(shift, *style.border);
-  plot({0, 0}, colour);
   graphics_.SetWindow(kNetWindow);
 }
 
@@ -162,6 +198,15 @@ double NetPlot::FarthestReach(Method method, const AxisRegion& region) {
     farthest = std::max(farthest, std::hypot(at.x - mean.x, at.y - mean.y) * kPixelsAcross);
   }
   return farthest;
+}
+
+double NetPlot::NearestReach(Method method, const AxisRegion& region, Point centre) const {
+  double nearest = std::numeric_limits<double>::infinity();
+  for (const Vector3& point : OutlineOf(method, region)) {
+    const Point at = graphics_.ToPixels(EqualAreaPoint(point));
+    nearest = std::min(nearest, std::hypot(at.x - centre.x, at.y - centre.y));
+  }
+  return nearest;
 }
 
 void NetPlot::DrawRegion(Method method, const AxisRegion& region, Colour colour,

@@ -19,9 +19,10 @@ namespace korvane::telvo3 {
 struct MeanStyle {
   std::array<Colour, 3> colours;
   SymbolSize size;
-  /// A pixel wide round every stroke of the regions, which then lie over the data and the means, so
-  /// that they stand out from marks of their colour; and round each symbol whose region leaves room
-  /// a ring of its colour between two of this one, so that it is known by its shape on any ground.
+  /// A pixel wide round every stroke of the regions, which then lie over the data and the rings of
+  /// the means, and their lines over the symbols too, so that they stand out from marks of their
+  /// colour; and round each symbol whose region leaves room a ring of its colour between two of
+  /// this one, so that it is known by its shape on any ground.
   std::optional<Colour> border;
 };
 
@@ -49,10 +50,16 @@ class NetPlot {
   void PlotFabricElement(const FabricSet& set, Colour colour) const;
   void PlotLineation(const FabricSet& set, Colour colour) const;
   void DrawGreatCircle(Plane plane, Colour colour) const;
-  void DrawMeanSymbol(Method method, const AxisRegion& region, std::size_t axis,
-                      MeanStyle style) const;
+  /// With a border a mean is drawn in two parts: the ring round it, which goes under the borders
+  /// of the regions, and the symbol in its own border, which goes over them.
+  enum class MeanPart { Ring, Symbol };
+  void DrawMeanSymbol(Method method, const AxisRegion& region, std::size_t axis, MeanStyle style,
+                      MeanPart part) const;
   /// In pixels, from the mean to the farthest point of its region's outline.
   static double FarthestReach(Method method, const AxisRegion& region);
+  /// From a pixel of the net to the nearest point of the region's outline, in pixels. The window
+  /// must be that of the net.
+  double NearestReach(Method method, const AxisRegion& region, Point centre) const;
   /// The points that the method's drawing joins or dots.
   static std::vector<Vector3> OutlineOf(Method method, const AxisRegion& region);
   /// Moved by `shift` in coordinates of the net.
