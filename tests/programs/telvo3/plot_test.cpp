@@ -327,14 +327,14 @@ TEST_F(PlotTest, InBlackAndWhiteEachMeanIsFramedByARingOfItsOwnShapeOrByItsRegio
     Colour colour;
     int length;
   };
+  const auto on_screen = [](const Screen& screen, Pixel pixel) {
+    return pixel.x >= 0 && pixel.x < Screen::kWidth && pixel.y >= 0 && pixel.y < screen.Height();
+  };
   const auto runs_from = [&](Point centre, Pixel step) {
     std::vector<Run> runs;
     Pixel at{static_cast<int>(std::lround(centre.x)), static_cast<int>(std::lround(centre.y))};
     const Screen& shown = suite.Shown();
-    const auto on_screen = [&](Pixel pixel) {
-      return pixel.x >= 0 && pixel.x < Screen::kWidth && pixel.y >= 0 && pixel.y < shown.Height();
-    };
-    for (int i = 0; i <= 14 && on_screen(at); ++i, at = {at.x + step.x, at.y + step.y}) {
+    for (int i = 0; i <= 14 && on_screen(shown, at); ++i, at = {at.x + step.x, at.y + step.y}) {
       const Colour colour = shown.PixelAt(at);
       if (runs.empty() || runs.back().colour != colour) runs.push_back({colour, 0});
       ++runs.back().length;
@@ -362,8 +362,10 @@ TEST_F(PlotTest, InBlackAndWhiteEachMeanIsFramedByARingOfItsOwnShapeOrByItsRegio
                                   Point centre, Pixel step) {
     const Pixel at{static_cast<int>(std::lround(centre.x)),
                    static_cast<int>(std::lround(centre.y))};
+    // Beyond the edge of the screen there is no region.
     const auto is_region = [&](int i) {
-      return in_colour.PixelAt({at.x + i * step.x, at.y + i * step.y}) == kAxisColours[axis];
+      const Pixel pixel{at.x + i * step.x, at.y + i * step.y};
+      return on_screen(in_colour, pixel) && in_colour.PixelAt(pixel) == kAxisColours[axis];
     };
     int i = 0;
     while (is_region(i)) ++i;
